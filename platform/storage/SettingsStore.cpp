@@ -1,0 +1,276 @@
+// Loading, typed access and the atomic flush of a SettingsStore file.
+#include "platform/storage/SettingsStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+
+#include "platform/engine/base/Debug.h"
+
+namespace wl {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// On disk each key maps to a one-member object naming its type: {"TotalCoins": {"int": 50}}.
+constexpr const char* kBool = "bool";
+constexpr const char* kInt = "int";
+constexpr const char* kString = "string";
+constexpr const char* kDateTime = "datetime";
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+// Reads the whole file; nullopt with the reason when it cannot be read.
+std::optional<std::string> ReadFile(const fs::path& path, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = ErrnoText(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = ErrnoText(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Temporary file, fsync, rename over the target, fsync of the folder. Returns the failed step, or "" on success.
+std::string WriteAtomically(const fs::path& target, const fs::path& temp, const std::string& text, int& error) {
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        error = ec.value();
+        return "create folder";
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno;
+        return "create temporary file";
+    }
+    const char* step = nullptr;
+    if (!WriteAll(fd, text)) {
+        step = "write temporary file";
+    } else if (::fsync(fd) != 0) {
+        step = "sync temporary file";
+    }
+    if (step) error = errno;
+    if (::close(fd) != 0 && !step) {
+        error = errno;
+        step = "close temporary file";
+    }
+    if (!step && ::rename(temp.c_str(), target.c_str()) != 0) {
+        error = errno;
+        step = "rename temporary file";
+    }
+    if (step) {
+        ::unlink(temp.c_str());
+        return step;
+    }
+    // The rename is only durable once the folder entry is on disk too.
+    int dirFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        error = errno;
+        return "open folder";
+    }
+    int rc = ::fsync(dirFd);
+    int syncError = errno;
+    ::close(dirFd);
+    // Some file systems cannot sync a folder at all; the data itself is already synced.
+    if (rc != 0 && syncError != EINVAL && syncError != ENOTSUP) {
+        error = syncError;
+        return "sync folder";
+    }
+    return "";
+}
+
+std::optional<int> AsInt(const json& value) {
+    if (value.is_number_unsigned()) {
+        auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (value.is_number_integer()) {
+        auto v = value.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const std::filesystem::path& folder, std::string fileName)
+    : filePath_(folder / fileName) {
+    Load();
+}
+
+fs::path SettingsStore::TempPath() const {
+    if (IsInMemory()) return {};
+    return fs::path(filePath_).concat(".tmp");
+}
+
+void SettingsStore::Load() {
+    std::error_code ec;
+    // A flush cut short leaves its temporary file behind; it is never read, only cleared.
+    if (fs::remove(TempPath(), ec)) Debug::Log("Settings store: removed an unfinished save " + TempPath().string());
+
+    if (!fs::exists(fs::symlink_status(filePath_, ec))) return;
+    std::string error;
+    auto text = ReadFile(filePath_, error);
+    if (!text) return MoveAside("cannot be read: " + error);
+
+    json root = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) return MoveAside("not valid JSON");
+    if (!root.is_object()) return MoveAside("not a JSON object");
+
+    std::map<std::string, Value, std::less<>> values;
+    for (auto& [key, entry] : root.items()) {
+        if (!entry.is_object() || entry.size() != 1) return MoveAside("entry \"" + key + "\" has no single typed value");
+        auto member = entry.begin();
+        const std::string& type = member.key();
+        const json& value = member.value();
+        if (type == kBool && value.is_boolean()) {
+            values.emplace(key, value.get<bool>());
+        } else if (auto number = AsInt(value); type == kInt && number) {
+            values.emplace(key, *number);
+        } else if (type == kString && value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else if (auto time = value.is_string() ? DateTime::ParseRoundTrip(value.get_ref<const std::string&>())
+                                                 : std::nullopt;
+                   type == kDateTime && time) {
+            values.emplace(key, *time);
+        } else {
+            return MoveAside("entry \"" + key + "\" has a bad value");
+        }
+    }
+    values_ = std::move(values);
+}
+
+void SettingsStore::MoveAside(const std::string& reason) {
+    values_.clear();
+    fs::path aside = fs::path(filePath_).concat(".corrupt");
+    std::error_code ec;
+    fs::rename(filePath_, aside, ec);
+    if (ec) {
+        Debug::LogError("Settings store: " + filePath_.string() + " " + reason + ", and it could not be moved to " +
+                        aside.string() + ": " + ec.message() + "; using defaults");
+        return;
+    }
+    Debug::LogWarning("Settings store: " + filePath_.string() + " " + reason + "; moved it to " + aside.string() +
+                      " and using defaults");
+}
+
+template <typename T>
+const T* SettingsStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+template <typename T>
+void SettingsStore::Set(std::string_view key, T value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), Value(std::move(value)));
+    } else {
+        it->second = Value(std::move(value));
+    }
+    dirty_ = true;
+}
+
+bool SettingsStore::GetBool(std::string_view key, bool defaultValue) const {
+    auto* value = Find<bool>(key);
+    return value ? *value : defaultValue;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    auto* value = Find<int>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+DateTime SettingsStore::GetDateTime(std::string_view key, DateTime defaultValue) const {
+    auto* value = Find<DateTime>(key);
+    return value ? *value : defaultValue;
+}
+
+void SettingsStore::SetBool(std::string_view key, bool value) { Set(key, value); }
+void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SettingsStore::SetDateTime(std::string_view key, const DateTime& value) { Set(key, value); }
+
+bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+
+void SettingsStore::DeleteAll() {
+    values_.clear();
+    dirty_ = true;
+}
+
+std::string SettingsStore::Serialize() const {
+    json root = json::object();
+    for (const auto& [key, value] : values_) {
+        json entry = json::object();
+        if (auto* b = std::get_if<bool>(&value)) entry[kBool] = *b;
+        if (auto* i = std::get_if<int>(&value)) entry[kInt] = *i;
+        if (auto* s = std::get_if<std::string>(&value)) entry[kString] = *s;
+        if (auto* t = std::get_if<DateTime>(&value)) entry[kDateTime] = t->ToRoundTrip();
+        root[key] = std::move(entry);
+    }
+    // Invalid UTF-8 in a text is replaced rather than failing the whole save.
+    return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
+bool SettingsStore::Flush() {
+    if (IsInMemory() || !dirty_) return true;
+    int error = 0;
+    std::string failedStep = WriteAtomically(filePath_, TempPath(), Serialize(), error);
+    if (!failedStep.empty()) {
+        Debug::LogError("Settings store: could not save " + filePath_.string() + " (" + failedStep + "): " +
+                        ErrnoText(error));
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace wl

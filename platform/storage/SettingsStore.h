@@ -1,0 +1,70 @@
+// A typed key-value store kept in memory and saved to one JSON file by an explicit, atomic Flush.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/engine/base/DateTime.h"
+
+namespace wl {
+
+// Values are bool, int, text or date-time. A get of a missing key, or of a key stored with another type,
+// returns the given default. Nothing reaches the disk until Flush(). Main thread only.
+class SettingsStore {
+public:
+    // An in-memory store that never writes and never logs (used before the data folder is known).
+    SettingsStore() = default;
+    // Loads folder/fileName. A missing file gives an empty store; an unreadable or corrupt one is moved
+    // aside to "<fileName>.corrupt" with a warning and the store starts empty. The folder is created on Flush.
+    SettingsStore(const std::filesystem::path& folder, std::string fileName);
+
+    SettingsStore(SettingsStore&&) = default;
+    SettingsStore& operator=(SettingsStore&&) = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool GetBool(std::string_view key, bool defaultValue = false) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    DateTime GetDateTime(std::string_view key, DateTime defaultValue = DateTime::MinValue()) const;
+
+    void SetBool(std::string_view key, bool value);
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void SetDateTime(std::string_view key, const DateTime& value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the file when something changed since the last successful flush: a temporary file in the same
+    // folder, synced, renamed over the old one, then the folder synced, so a crash leaves the old or the new
+    // file. On failure logs an error and returns false; the values stay in memory and the next Flush retries.
+    bool Flush();
+
+    bool IsInMemory() const { return filePath_.empty(); }
+    bool HasUnsavedChanges() const { return dirty_; }
+    const std::filesystem::path& FilePath() const { return filePath_; }
+    // The temporary file a flush writes before the rename; a leftover one is removed on open.
+    std::filesystem::path TempPath() const;
+
+private:
+    using Value = std::variant<bool, int, std::string, DateTime>;
+
+    void Load();
+    void MoveAside(const std::string& reason);
+    std::string Serialize() const;
+    template <typename T>
+    void Set(std::string_view key, T value);
+    template <typename T>
+    const T* Find(std::string_view key) const;
+
+    std::filesystem::path filePath_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace wl

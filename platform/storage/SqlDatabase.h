@@ -1,0 +1,57 @@
+// A read-write SQLite connection (through SQLiteCpp) whose statements take their values only through binds.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/storage/SqlRow.h"
+#include "platform/storage/SqlText.h"
+#include "platform/storage/SqlValue.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace wl {
+
+// Errors never throw out of here: each one is logged, kept in LastError() and shows as nullopt.
+// Main thread only; two connections to one file may be open at once.
+class SqlDatabase {
+public:
+    // Opens the file for reading and writing, creating it when missing (its folder must exist).
+    // nullopt, with the error logged, when it cannot be opened or is not a database.
+    static std::optional<SqlDatabase> Open(const std::filesystem::path& path);
+
+    SqlDatabase(SqlDatabase&&) noexcept;
+    SqlDatabase& operator=(SqlDatabase&&) noexcept;
+    ~SqlDatabase();
+
+    // Runs one statement with its "?" placeholders bound in order; the rows an INSERT, UPDATE or DELETE changed.
+    std::optional<int> Execute(SqlText sql, const std::vector<SqlValue>& binds = {});
+    // Every row of a query.
+    std::optional<std::vector<SqlRow>> Query(SqlText sql, const std::vector<SqlValue>& binds = {});
+    // The first row only; nullopt when there is none (LastError() is then empty) or on an error.
+    std::optional<SqlRow> QueryFirst(SqlText sql, const std::vector<SqlValue>& binds = {});
+
+    // Runs body inside BEGIN ... COMMIT; a body returning false (or throwing) rolls back. True when committed.
+    bool Transaction(const std::function<bool()>& body);
+
+    const std::string& LastError() const { return lastError_; }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    SqlDatabase(std::filesystem::path path, std::unique_ptr<SQLite::Database> db);
+    // Prepares, binds and steps the statement, handing each row to onRow until it returns false.
+    bool Run(SqlText sql, const std::vector<SqlValue>& binds, const std::function<bool(SqlRow)>& onRow, int* changes);
+    void Fail(std::string_view what, std::string_view sql);
+
+    std::filesystem::path path_;
+    std::unique_ptr<SQLite::Database> db_;
+    std::string lastError_;
+};
+
+}  // namespace wl
