@@ -1,0 +1,38 @@
+# Wordloom: `make play` runs the game, `make test` runs every test, `make bench` the benchmarks.
+# CONFIG=release (default) or CONFIG=debug (AddressSanitizer + UndefinedBehaviorSanitizer).
+CONFIG ?= release
+BUILD_DIR ?= build/$(CONFIG)
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ARGS ?=
+
+ifeq ($(CONFIG),debug)
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DWL_SANITIZE=ON
+else
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release
+endif
+
+.PHONY: play test bench deps configure build content
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	$(BUILD_DIR)/wordloom $(ARGS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target wl_bench
+	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true $(ARGS); done
+
+content: deps
+	python3 tools/build_content.py

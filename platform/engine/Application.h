@@ -1,0 +1,36 @@
+// Application facts: the player's data folder, the packaged data folder, the version, open-link, quit.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace wl {
+
+class Application {
+public:
+    // The player's writable folder (created when missing).
+    static const std::string& persistentDataPath();
+    // Sets it (from --data-dir, or $XDG_DATA_HOME/wordloom, or ~/.local/share/wordloom); creates it.
+    static bool SetPersistentDataPath(const std::string& path);
+    static std::string DefaultPersistentDataPath();
+
+    // The packaged, read-only data folder (data/ of the build tree or next to the executable).
+    static const std::string& dataPath();
+    static void SetDataPath(const std::string& path);
+
+    static std::string version();
+    static std::string platform() { return "Desktop"; }
+
+    // Opens a link through the handler the app installed (the platform's safe open-link).
+    static void OpenURL(const std::string& url);
+    static void SetOpenUrlHandler(std::function<void(const std::string&)> handler);
+
+    static void Quit();
+    static bool quitRequested();
+    static void ClearQuit();
+
+    static bool isFocused();
+    static void SetFocused(bool focused);
+};
+
+}  // namespace wl

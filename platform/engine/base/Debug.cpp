@@ -1,0 +1,79 @@
+// The engine's debug log and its sinks.
+#include "platform/engine/base/Debug.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace wl {
+namespace {
+
+struct SinkEntry {
+    int token;
+    Debug::Sink sink;
+};
+
+struct LogState {
+    std::vector<SinkEntry> sinks;
+    int nextToken = 1;
+    bool console = true;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view message) { Write(LogLevel::Log, message); }
+void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Debug::Write(LogLevel level, std::string_view message) {
+    auto& state = State();
+    std::string text(message);
+    if (state.console) {
+        const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
+        std::fprintf(level == LogLevel::Log ? stdout : stderr, "%s%s\n", prefix, text.c_str());
+    }
+    // Sinks may add or remove sinks while they run: iterate over a copy.
+    auto sinks = state.sinks;
+    for (auto& entry : sinks) entry.sink(level, text);
+}
+
+int Debug::AddSink(Sink sink) {
+    auto& state = State();
+    int token = state.nextToken++;
+    state.sinks.push_back({token, std::move(sink)});
+    return token;
+}
+
+void Debug::RemoveSink(int token) {
+    auto& sinks = State().sinks;
+    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [&](const SinkEntry& e) { return e.token == token; }),
+                sinks.end());
+}
+
+void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+
+LogCapture::LogCapture() {
+    token_ = Debug::AddSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+}
+
+LogCapture::~LogCapture() { Debug::RemoveSink(token_); }
+
+bool LogCapture::Contains(std::string_view text) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; });
+}
+
+bool LogCapture::ContainsSubstring(std::string_view text) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.text.find(text) != std::string::npos; });
+}
+
+int LogCapture::Count(LogLevel level) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
+}
+
+}  // namespace wl
