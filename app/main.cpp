@@ -10,6 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/sdk/OpenLink.h"
+#include "platform/storage/Stores.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Wordloom: swipe the letters, find the words."};
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     if (!wl::Application::SetPersistentDataPath(dataDir.empty() ? wl::Application::DefaultPersistentDataPath() : dataDir))
         return 1;
     if (seeded) wl::Random::InitState(seed);
+    wl::Stores::Open(wl::Application::persistentDataPath());
+    wl::Application::SetOpenUrlHandler([](const std::string& url) { wl::OpenLink::Open(url); });
 
     const float frameTime = 1.0f / static_cast<float>(fps);
     const auto frameDuration = std::chrono::duration<double>(frameTime);
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
         }
     }
     wl::Engine::ApplicationQuit();
+    wl::Stores::Settings().Flush();
+    wl::Stores::EnginePrefs().Flush();
     wl::Engine::ResetAll();
     return 0;
 }
