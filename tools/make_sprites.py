@@ -513,8 +513,6 @@ def icon_masks():
         teeth = []
         for i in range(8):
             a = math.radians(i * 45)
-            for da, r in ((-12, 60), (12, 60)):
-                pass
             pts = []
             for da, r in ((-13, 44), (-9, 60), (9, 60), (13, 44)):
                 t = a + math.radians(da)
@@ -700,12 +698,6 @@ def icon_masks():
         m.rrect((36, 98, 92, 116), 6)
     I["trophy"] = trophy
 
-    def bulb_cheap(m):
-        pass
-
-    def coins_stack(m):
-        pass
-
     def question(m):
         m.arc(64, 44, 26, 180, 400, 16)
         m.line([(84, 60), (64, 74), (64, 84)], 16)
@@ -813,7 +805,14 @@ def hand():
     c.fill("outline", c.mask().rrect((58, 196, 164, 238), 12).grow(3))
     c.fill("secondary_button", c.mask().rrect((62, 200, 160, 236), 10))
     c.fill("secondary_button_light", c.mask().rrect((70, 204, 152, 212), 4), 200)
-    save(c.final(), "hand_pointer", "tutorial pointing hand, full colour; fingertip at pivot", pivot=(0.455, 0.03))
+    # Tilted so it reads as pointing; the fingertip (91, 8) turns with it about the centre.
+    angle = 20
+    c.im = c.im.rotate(angle, resample=Image.BICUBIC)
+    t = math.radians(angle)
+    dx, dy = 91 - w / 2, 8 - h / 2
+    tip = (w / 2 + dx * math.cos(t) + dy * math.sin(t), h / 2 - dx * math.sin(t) + dy * math.cos(t))
+    save(c.final(), "hand_pointer", "tutorial pointing hand, full colour, tilted; fingertip at pivot",
+         pivot=(round(tip[0] / w, 3), round(tip[1] / h, 3)))
 
 
 # ---------------------------------------------------------------- scenery helpers
@@ -970,7 +969,7 @@ def backgrounds():
     p = [(350, 640), (430, 640), (416, 660), (364, 660)]
     c.fill((200, 96, 80), c.mask().poly(p))
     c.fill((255, 250, 240), c.mask().poly([(392, 636), (392, 570), (428, 632)]))
-    save(c.final(), "bg_seaside", "portrait background: teal seaside with a sailing boat (chapters 15+)")
+    save(c.final(), "bg_seaside", "portrait background: teal seaside with a sailing boat (chapters 15-24)")
 
     # Plain warm gradient with soft bokeh for menus and loading.
     c = Canvas(BG_W, BG_H)
@@ -1321,9 +1320,12 @@ def main():
                   "Made by tools/make_sprites.py; colours come from data/palette.json.",
         "sprites": {k: MANIFEST[k] for k in sorted(MANIFEST)},
     }
+    # One line per sprite keeps the file easy to read and to diff.
+    lines = [f' {json.dumps(k)}: {json.dumps(manifest["sprites"][k])}' for k in manifest["sprites"]]
     with open(os.path.join(SPRITES, "sprites.json"), "w", encoding="utf-8") as f:
-        json.dump(manifest, f, indent=1, sort_keys=False)
-        f.write("\n")
+        f.write('{\n "_about": ' + json.dumps(manifest["_about"]) + ',\n "sprites": {\n ')
+        f.write(",\n ".join(lines))
+        f.write("\n }\n}\n")
     if len(sys.argv) > 2 and sys.argv[1] == "--sheet":
         contact_sheet(sys.argv[2])
     print(f"make_sprites: wrote {len(MANIFEST)} sprites to {SPRITES}")
