@@ -317,7 +317,7 @@ def ui_shapes():
                                     ("gold", "accent", "accent_dark", "accent_light"),
                                     ("disabled", "disabled_button", "disabled_button_dark", mix("disabled_button", "white", 0.4))):
         coloured(320, 136, 62, base, dark, light, "button_pill_" + kind,
-                 kind + " pill button (orange/blue/green/gold/grey) with lip and shine", (64, 60, 64, 66))
+                 kind + " pill button with lip and shine", (64, 60, 64, 66))
         coloured(256, 168, 36, base, dark, light, "button_rect_" + kind,
                  kind + " rounded-rectangle button with lip and shine", (46, 44, 46, 50))
     for kind, base, dark, light in (("primary", "primary_button", "primary_button_dark", "primary_button_light"),
