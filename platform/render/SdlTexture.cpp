@@ -1,0 +1,89 @@
+// SdlTexture: surface-backed pixels with a lazily made renderer texture.
+#include "platform/render/SdlTexture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unordered_set>
+
+#include "platform/engine/base/Debug.h"
+
+namespace wl {
+namespace {
+std::unordered_set<SdlTexture*>& Live() {
+    static std::unordered_set<SdlTexture*> live;
+    return live;
+}
+}  // namespace
+
+SdlTexture::SdlTexture(SDL_Surface* surface, std::string n) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    surface_ = surface;
+    if (surface_) {
+        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+        width = surface_->w;
+        height = surface_->h;
+    }
+    name = std::move(n);
+    Live().insert(this);
+}
+
+void SdlTexture::ForgetRenderer(SDL_Renderer* renderer) {
+    for (SdlTexture* t : Live())
+        if (t->owner_ == renderer) {
+            if (t->native_) SDL_DestroyTexture(t->native_);
+            t->native_ = nullptr;
+            t->owner_ = nullptr;
+        }
+}
+
+SdlTexture::~SdlTexture() {
+    Live().erase(this);
+    if (native_) SDL_DestroyTexture(native_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<SdlTexture> SdlTexture::LoadFile(const std::string& file, const std::string& name) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+        Debug::LogError("Texture \"" + name + "\" could not be read: " + IMG_GetError());
+        return nullptr;
+    }
+    auto t = std::make_shared<SdlTexture>(s, name);
+    if (!t->surface()) return nullptr;
+    return t;
+}
+
+std::shared_ptr<SdlTexture> SdlTexture::CreateBlank(int w, int h, std::string name) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, 0);
+    return std::make_shared<SdlTexture>(s, std::move(name));
+}
+
+SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
+    if (!surface_ || !renderer) return nullptr;
+    if (native_ && owner_ != renderer) {
+        SDL_DestroyTexture(native_);
+        native_ = nullptr;
+    }
+    if (!native_) {
+        native_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!native_) return nullptr;
+        SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(native_, SDL_ScaleModeLinear);
+        owner_ = renderer;
+        dirty_ = true;
+    }
+    if (dirty_) {
+        SDL_UpdateTexture(native_, nullptr, surface_->pixels, surface_->pitch);
+        dirty_ = false;
+    }
+    return native_;
+}
+
+}  // namespace wl

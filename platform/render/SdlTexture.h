@@ -1,0 +1,43 @@
+// SdlTexture: pixels kept in an SDL surface and uploaded to each renderer on first use (again after a change).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/DrawList.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace wl {
+
+class SdlTexture final : public Texture {
+public:
+    // Takes ownership of the surface (converted to RGBA32).
+    SdlTexture(SDL_Surface* surface, std::string name);
+    ~SdlTexture() override;
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    // A PNG (or any SDL_image format) file; null with a logged error when it cannot be read.
+    static std::shared_ptr<SdlTexture> LoadFile(const std::string& file, const std::string& name);
+    // A blank, transparent texture of that size (glyph atlases).
+    static std::shared_ptr<SdlTexture> CreateBlank(int width, int height, std::string name);
+
+    SDL_Surface* surface() const { return surface_; }
+    // The surface changed: re-upload on next use.
+    void MarkDirty() { dirty_ = true; }
+    // The texture for this renderer (made or refreshed as needed); null when it cannot be made.
+    SDL_Texture* Native(SDL_Renderer* renderer);
+    // A renderer is about to be destroyed (it frees its textures): drop every handle made for it.
+    static void ForgetRenderer(SDL_Renderer* renderer);
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* native_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    bool dirty_ = true;
+};
+
+}  // namespace wl

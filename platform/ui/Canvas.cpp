@@ -1,0 +1,106 @@
+// Canvas: screen fitting, the canvas <-> screen conversions and the per-frame draw walk.
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/RenderAssets.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Graphic.h"
+
+namespace wl {
+
+float Canvas::ScaleFor(Vector2 s) {
+    if (s.x <= 0 || s.y <= 0) return 1;
+    return std::min(s.x / kReferenceWidth, s.y / kReferenceHeight);
+}
+
+float Canvas::CurrentScale() { return ScaleFor(Screen::width(), Screen::height()); }
+
+Vector2 Canvas::ScreenToCanvas(Vector2 screen) {
+    const float k = CurrentScale();
+    return {(screen.x - Screen::width() * 0.5f) / k, (screen.y - Screen::height() * 0.5f) / k};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 canvas) {
+    const float k = CurrentScale();
+    return {canvas.x * k + Screen::width() * 0.5f, canvas.y * k + Screen::height() * 0.5f};
+}
+
+void Canvas::Awake() {
+    RenderAssets::Install();
+    FitToScreen();
+}
+
+void Canvas::FitToScreen() {
+    RectTransform* rt = gameObject()->rectTransform();
+    if (!rt || transform()->parent()) return;  // a nested canvas keeps the layout its parent gives it
+    const float k = CurrentScale();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta({Screen::width() / k, Screen::height() / k});
+}
+
+void Canvas::Walk(GameObject* go, DrawContext& ctx, bool root) {
+    if (!go->activeInHierarchy()) return;
+    const float savedAlpha = ctx.groupAlpha;
+    for (auto& c : go->components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroying()) continue;
+        if (!root && dynamic_cast<Canvas*>(comp)) {  // a nested canvas draws itself, in its own order
+            ctx.groupAlpha = savedAlpha;
+            return;
+        }
+        if (auto* group = dynamic_cast<IAlphaGroup*>(comp)) {
+            auto* b = dynamic_cast<Behaviour*>(comp);
+            if (!b || b->enabled()) ctx.groupAlpha = (group->IgnoreParentGroups() ? 1.0f : ctx.groupAlpha) * group->GroupAlpha();
+        }
+    }
+    for (auto& c : go->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && !g->IsDestroying() && g->isActiveAndEnabled()) g->Draw(ctx);
+    }
+    for (Transform* child : go->transform()->children()) Walk(child->gameObject(), ctx, false);
+    ctx.groupAlpha = savedAlpha;
+}
+
+void Canvas::BuildDrawList(DrawList& list, Vector2 screenSize) {
+    FitToScreen();
+    DrawContext ctx;
+    ctx.list = &list;
+    ctx.scale = ScaleFor(screenSize);
+    ctx.screenSize = screenSize;
+    // Group alpha of groups above a nested canvas still applies to it.
+    for (Transform* p = transform()->parent(); p; p = p->parent())
+        for (auto& c : p->gameObject()->components())
+            if (auto* group = dynamic_cast<IAlphaGroup*>(c.get())) {
+                auto* b = dynamic_cast<Behaviour*>(c.get());
+                if (!b || b->enabled()) ctx.groupAlpha *= group->GroupAlpha();
+            }
+    Walk(gameObject(), ctx, true);
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void Canvas::BuildFrame(DrawList& list, Vector2 screenSize) {
+    for (Canvas* c : ActiveCanvases()) c->BuildDrawList(list, screenSize);
+}
+
+void Canvas::RenderAll(RenderBackend& backend) {
+    static DrawList list;  // reused so its buffers keep their capacity frame to frame
+    list.Clear();
+    BuildFrame(list, backend.size());
+    backend.Render(list);
+}
+
+}  // namespace wl
