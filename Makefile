@@ -11,7 +11,7 @@ else
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: play test bench deps configure build content
+.PHONY: play test bench deps configure build content assets
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,5 +34,10 @@ bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target wl_bench
 	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true $(ARGS); done
 
+# Content and asset generators use Debian's Python (it has PIL); their output is committed.
 content: deps
-	python3 tools/build_content.py
+	/usr/bin/python3 tools/build_content.py
+
+assets: deps
+	/usr/bin/python3 tools/make_sprites.py
+	bash tools/make_sounds.sh
