@@ -1,0 +1,200 @@
+// MixerAudioBackend: SDL2_mixer channels behind the voice interface.
+#include "platform/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/engine/base/Debug.h"
+
+namespace wl {
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkSize = 1024;   // about 23 ms of latency
+constexpr int kFirstMixChannels = 16;
+}  // namespace
+
+std::unique_ptr<AudioBackend> MixerAudioBackend::OpenOrSilent() {
+    if (auto mixer = Open()) return mixer;
+    Debug::LogWarning("Sound is off: no audio device could be opened");
+    return std::make_unique<SilentAudioBackend>();
+}
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("Audio could not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+        Debug::LogWarning(std::string("Audio device could not be opened: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+    Mix_AllocateChannels(kFirstMixChannels);
+    backend->channelVoice_.assign(kFirstMixChannels, 0);
+    return backend;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
+    if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second;
+    if (clip.data().empty()) return nullptr;  // a clip with only a length has nothing to play
+    SDL_RWops* rw = SDL_RWFromConstMem(clip.data().data(), static_cast<int>(clip.data().size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        Debug::LogError("Audio clip " + clip.name() + " could not be decoded: " + Mix_GetError());
+        return nullptr;
+    }
+    chunks_[clip.id()] = chunk;
+    return chunk;
+}
+
+float MixerAudioBackend::DecodedLength(const AudioClip& clip) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0) return 0;
+    double frameBytes = static_cast<double>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    return static_cast<float>(chunk->alen / frameBytes / frequency);
+}
+
+bool MixerAudioBackend::Prepare(const AudioClip& clip) { return clip.data().empty() || ChunkFor(clip) != nullptr; }
+
+const MixerAudioBackend::Voice* MixerAudioBackend::Find(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return nullptr;
+    int ch = it->second.channel;
+    // A channel that finished may have been given to a newer sound: then this voice has ended.
+    if (channelVoice_[ch] != voice || !Mix_Playing(ch)) return nullptr;
+    return &it->second;
+}
+
+MixerAudioBackend::Voice* MixerAudioBackend::Find(VoiceId voice) {
+    return const_cast<Voice*>(static_cast<const MixerAudioBackend*>(this)->Find(voice));
+}
+
+void MixerAudioBackend::ApplyVolume(const Voice& v) const {
+    float heard = v.muted ? 0.0f : v.volume * listenerVolume_;
+    Mix_Volume(v.channel, static_cast<int>(std::lround(heard * MIX_MAX_VOLUME)));
+}
+
+VoiceId MixerAudioBackend::Start(const VoiceRequest& request) {
+    if (!request.clip) return 0;
+    Mix_Chunk* chunk = ChunkFor(*request.clip);
+    if (!chunk) return 0;
+    std::erase_if(voices_, [this](const auto& kv) { return !Find(kv.first); });
+    int loops = request.loop ? -1 : 0;
+    int ch = -1;
+    // Pick a free channel ourselves so its volume is set before the first sample is mixed.
+    for (int i = 0; i < channelCount(); ++i)
+        if (!Mix_Playing(i)) {
+            ch = i;
+            break;
+        }
+    if (ch < 0) {
+        ch = channelCount();
+        int grown = channelCount() * 2;
+        Mix_AllocateChannels(grown);
+        channelVoice_.resize(grown, 0);
+    }
+    VoiceId id = Audio::NextVoiceId();
+    Voice v{ch, request.clip->length(), request.loop, request.volume, request.muted, false, SDL_GetTicks64(), 0, 0};
+    ApplyVolume(v);
+    if (Mix_PlayChannel(ch, chunk, loops) < 0) {
+        Debug::LogError("Audio clip " + request.clip->name() + " could not be played: " + Mix_GetError());
+        return 0;
+    }
+    if (listenerPaused_) {
+        Mix_Pause(ch);
+        v.heldSince = v.startMs;
+    }
+    channelVoice_[ch] = id;
+    voices_[id] = v;
+    return id;
+}
+
+void MixerAudioBackend::Stop(VoiceId voice) {
+    if (Find(voice)) Mix_HaltChannel(voices_[voice].channel);
+    voices_.erase(voice);
+}
+
+void MixerAudioBackend::Hold(Voice& v, bool wasHeld) {
+    bool now = Held(v);
+    if (!wasHeld && now) {
+        v.heldSince = SDL_GetTicks64();
+        Mix_Pause(v.channel);
+    } else if (wasHeld && !now) {
+        v.pausedMs += SDL_GetTicks64() - v.heldSince;
+        Mix_Resume(v.channel);
+    }
+}
+
+void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
+    if (auto* v = Find(voice)) {
+        bool was = Held(*v);
+        v->paused = paused;
+        Hold(*v, was);
+    }
+}
+
+void MixerAudioBackend::SetVolume(VoiceId voice, float volume, bool muted) {
+    if (auto* v = Find(voice)) {
+        v->volume = volume;
+        v->muted = muted;
+        ApplyVolume(*v);
+    }
+}
+
+double MixerAudioBackend::Elapsed(const Voice& v) const {
+    uint64_t end = Held(v) ? v.heldSince : SDL_GetTicks64();
+    return end > v.startMs + v.pausedMs ? (end - v.startMs - v.pausedMs) / 1000.0 : 0.0;
+}
+
+void MixerAudioBackend::SetLoop(VoiceId voice, bool loop) {
+    auto* v = Find(voice);
+    if (!v || v->loop == loop || loop) return;  // a channel cannot start looping mid-play
+    v->loop = false;
+    double into = v->length > 0 ? std::fmod(Elapsed(*v), static_cast<double>(v->length)) : 0;
+    Mix_ExpireChannel(v->channel, std::max(1, static_cast<int>((v->length - into) * 1000)));
+}
+
+bool MixerAudioBackend::IsAlive(VoiceId voice) const { return Find(voice) != nullptr; }
+
+float MixerAudioBackend::Position(VoiceId voice) const {
+    const auto* v = Find(voice);
+    if (!v || v->length <= 0) return 0;
+    double e = Elapsed(*v);
+    return static_cast<float>(v->loop ? std::fmod(e, static_cast<double>(v->length))
+                                      : std::min(e, static_cast<double>(v->length)));
+}
+
+void MixerAudioBackend::SetListener(float volume, bool paused) {
+    listenerVolume_ = volume;
+    for (auto& [id, v] : voices_) {
+        if (!Find(id)) continue;
+        bool was = Held(v);
+        bool keep = listenerPaused_;
+        listenerPaused_ = paused;
+        Hold(v, was);
+        listenerPaused_ = keep;
+        ApplyVolume(v);
+    }
+    listenerPaused_ = paused;
+}
+
+}  // namespace wl
