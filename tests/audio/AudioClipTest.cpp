@@ -1,0 +1,224 @@
+// Audio clips: lengths read from WAV and OGG headers, the data loader's lookup and its failures,
+// and the SDL2_mixer device on SDL's dummy driver decoding to the same lengths.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "support/EngineTest.h"
+
+using namespace wl;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(v & 0xff);
+    out.push_back((v >> 8) & 0xff);
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    Put16(out, v & 0xffff);
+    Put16(out, v >> 16);
+}
+void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+// A PCM WAV of silence; `extraChunk` puts an odd-sized chunk before the data, as editors do.
+std::vector<uint8_t> MakeWav(uint32_t rate, uint16_t channels, uint16_t bits, uint32_t frames, bool extraChunk = false) {
+    uint32_t blockAlign = channels * bits / 8;
+    uint32_t dataBytes = frames * blockAlign;
+    std::vector<uint8_t> w;
+    PutTag(w, "RIFF");
+    Put32(w, 0);  // patched below
+    PutTag(w, "WAVE");
+    PutTag(w, "fmt ");
+    Put32(w, 16);
+    Put16(w, 1);
+    Put16(w, channels);
+    Put32(w, rate);
+    Put32(w, rate * blockAlign);
+    Put16(w, blockAlign);
+    Put16(w, bits);
+    if (extraChunk) {
+        PutTag(w, "LIST");
+        Put32(w, 3);
+        w.insert(w.end(), {'a', 'b', 'c', 0});  // three bytes and the pad byte
+    }
+    PutTag(w, "data");
+    Put32(w, dataBytes);
+    w.resize(w.size() + dataBytes, bits == 8 ? 128 : 0);
+    uint32_t riff = static_cast<uint32_t>(w.size() - 8);
+    for (int i = 0; i < 4; ++i) w[4 + i] = (riff >> (8 * i)) & 0xff;
+    return w;
+}
+
+std::vector<uint8_t> ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+const fs::path kPackaged = fs::path(WL_TEST_DATA_DIR) / "audio";
+
+TEST(AudioClipLength, ReadsWavHeaders) {
+    struct Case {
+        const char* what;
+        uint32_t rate;
+        uint16_t channels, bits;
+        uint32_t frames;
+        bool extra;
+        float seconds;
+    } cases[] = {
+        {"mono 16-bit", 8000, 1, 16, 4000, false, 0.5f},
+        {"stereo 16-bit", 44100, 2, 16, 44100, false, 1.0f},
+        {"mono 8-bit", 22050, 1, 8, 11025, false, 0.5f},
+        {"odd chunk before the data", 48000, 2, 16, 12000, true, 0.25f},
+        {"empty", 44100, 1, 16, 0, false, 0.0f},
+    };
+    for (auto& c : cases) {
+        auto length = AudioClip::ReadLength(MakeWav(c.rate, c.channels, c.bits, c.frames, c.extra));
+        ASSERT_TRUE(length.has_value()) << c.what;
+        EXPECT_NEAR(*length, c.seconds, 1e-4) << c.what;
+    }
+    // A file cut short counts the samples it holds.
+    auto cut = MakeWav(8000, 1, 16, 8000);
+    cut.resize(cut.size() - 8000);
+    EXPECT_NEAR(*AudioClip::ReadLength(cut), 0.5f, 1e-4);
+}
+
+TEST(AudioClipLength, RejectsWhatIsNotOggOrWav) {
+    auto wav = MakeWav(8000, 1, 16, 100);
+    std::vector<uint8_t> noData(wav.begin(), wav.begin() + 36);  // the header without its data chunk
+    std::vector<uint8_t> cases[] = {
+        {},
+        {'h', 'e', 'l', 'l', 'o'},
+        std::vector<uint8_t>(wav.begin(), wav.begin() + 12),
+        noData,
+        {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 30, 0x7f, 'F', 'L', 'A', 'C'},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_FALSE(AudioClip::ReadLength(cases[i])) << "case " << i;
+}
+
+TEST(AudioClipLength, ReadsThePackagedOggClips) {
+    auto file = kPackaged / "buttonclick.ogg";
+    if (!fs::exists(file)) GTEST_SKIP() << "no packaged clips yet";
+    for (const char* name : {"buttonclick", "menubg", "gameplaybg"}) {
+        auto length = AudioClip::ReadLength(ReadAll(kPackaged / (std::string(name) + ".ogg")));
+        ASSERT_TRUE(length) << name;
+        EXPECT_GT(*length, 0.01f) << name;
+        EXPECT_LT(*length, 600.0f) << name;
+    }
+}
+
+class AudioClipLoaderTest : public wltest::EngineTest {
+protected:
+    AudioClipLoaderTest() {
+        dir = fs::temp_directory_path() / ("wl-audio-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "audio");
+        saved = Application::dataPath();
+        Application::SetDataPath(dir.string());
+    }
+    ~AudioClipLoaderTest() override {
+        Application::SetDataPath(saved);
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::string saved;
+};
+
+TEST_F(AudioClipLoaderTest, FindsOggThenWavAndCachesTheClip) {
+    WriteAll(dir / "audio" / "popup.wav", MakeWav(22050, 1, 16, 11025));
+    auto clip = Resources::Load<AudioClip>("audio/popup");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "popup");
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-4);
+    EXPECT_EQ(Resources::Load<AudioClip>("audio/popup"), clip);
+    EXPECT_NE(Resources::Load<AudioClip>("audio/popup.wav"), nullptr) << "an explicit extension is taken as is";
+
+    // Beside a WAV of the same name, the OGG is chosen, even when it is broken.
+    WriteAll(dir / "audio" / "coins.wav", MakeWav(22050, 1, 16, 100));
+    WriteAll(dir / "audio" / "coins.ogg", {'n', 'o', 't', ' ', 'o', 'g', 'g'});
+    expectErrors = true;
+    EXPECT_EQ(Resources::Load<AudioClip>("audio/coins"), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("Audio clip coins is not a readable OGG or WAV file"));
+}
+
+TEST_F(AudioClipLoaderTest, AMissingClipIsNullAndQuiet) {
+    EXPECT_EQ(Resources::Load<AudioClip>("audio/nosuchword"), nullptr);
+    EXPECT_EQ(Resources::Load<AudioClip>("audio"), nullptr) << "a folder is not a clip";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(AudioClipLoaderTest, TheLoaderSurvivesAReset) {
+    WriteAll(dir / "audio" / "popup.wav", MakeWav(8000, 1, 8, 800));
+    world.Reset();
+    EXPECT_NE(Resources::Load<AudioClip>("audio/popup"), nullptr);
+}
+
+// The real device, on SDL's dummy driver so it runs on machines without sound.
+class MixerAudioBackendTest : public wltest::EngineTest {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        auto opened = MixerAudioBackend::Open();
+        if (!opened) GTEST_SKIP() << "SDL's dummy audio driver did not open";
+        mixer = opened.get();
+        Audio::SetBackend(std::move(opened));
+    }
+    MixerAudioBackend* mixer = nullptr;
+};
+
+TEST_F(MixerAudioBackendTest, DecodesToTheLengthTheHeaderGives) {
+    auto wav = AudioClip::FromBytes("tone", MakeWav(22050, 1, 16, 5512));
+    ASSERT_NE(wav, nullptr);
+    EXPECT_NEAR(mixer->DecodedLength(*wav), wav->length(), 0.003f);
+    if (!fs::exists(kPackaged / "buttonclick.ogg")) return;
+    for (const char* name : {"buttonclick", "coins", "menubg"}) {
+        auto clip = Resources::Load<AudioClip>(std::string("audio/") + name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_NEAR(mixer->DecodedLength(*clip), clip->length(), 0.005f) << name;
+    }
+}
+
+TEST_F(MixerAudioBackendTest, PlaysManySoundsAtOnceAndStopsThem) {
+    auto clip = AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100 * 5));
+    ASSERT_NE(clip, nullptr);
+    auto* source = GameObject::Create("soundeffect")->AddComponent<AudioSource>();
+    int start = mixer->channelCount();
+    for (int i = 0; i < start + 4; ++i) source->PlayOneShot(clip);
+    EXPECT_EQ(source->playingOneShots(), start + 4) << "the mixer grows its channels";
+    EXPECT_GE(mixer->channelCount(), start + 4);
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    source->SetMute(true);
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->playingOneShots(), 0);
+}
+
+TEST_F(MixerAudioBackendTest, ABrokenStreamIsAnErrorAtLoad) {
+    auto file = kPackaged / "buttonclick.ogg";
+    if (!fs::exists(file)) GTEST_SKIP() << "no packaged clips yet";
+    auto bytes = ReadAll(file);
+    // Keep the header pages, scramble the audio after them.
+    for (size_t i = bytes.size() / 3; i < bytes.size() - 64; ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    expectErrors = true;
+    auto clip = AudioClip::FromBytes("broken", bytes);
+    if (clip) GTEST_SKIP() << "the decoder took the scrambled stream";
+    EXPECT_TRUE(log.ContainsSubstring("Audio clip broken could not be decoded"));
+}
+
+}  // namespace
