@@ -44,8 +44,11 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
+    // The app should drop the backend before SDL_Quit; if it did not, only the memory is left to free.
+    bool live = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    if (live) Mix_HaltChannel(-1);
     for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+    if (!live) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

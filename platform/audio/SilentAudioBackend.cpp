@@ -25,9 +25,8 @@ bool SilentAudioBackend::Ended(const Playing& p) const {
 }
 
 const SilentAudioBackend::Playing* SilentAudioBackend::Find(VoiceId voice) const {
-    for (auto& p : voices_)
-        if (p.id == voice) return Ended(p) ? nullptr : &p;
-    return nullptr;
+    auto it = voices_.find(voice);
+    return it == voices_.end() || Ended(it->second) ? nullptr : &it->second;
 }
 
 SilentAudioBackend::Playing* SilentAudioBackend::Find(VoiceId voice) {
@@ -36,16 +35,16 @@ SilentAudioBackend::Playing* SilentAudioBackend::Find(VoiceId voice) {
 
 VoiceId SilentAudioBackend::Start(const VoiceRequest& request) {
     if (!request.clip) return 0;
-    std::erase_if(voices_, [this](const Playing& p) { return Ended(p); });
+    std::erase_if(voices_, [this](const auto& kv) { return Ended(kv.second); });
     events_.push_back({request.sourceName, request.clip->name(), request.oneShot, request.loop, request.volume,
                        request.muted, static_cast<float>(Now())});
     Playing p{Audio::NextVoiceId(), request, request.clip->length(), Now(), 0, Now(), false};
-    voices_.push_back(p);
+    voices_.emplace(p.id, p);
     return p.id;
 }
 
 void SilentAudioBackend::Stop(VoiceId voice) {
-    std::erase_if(voices_, [voice](const Playing& p) { return p.id == voice; });
+    voices_.erase(voice);
 }
 
 void SilentAudioBackend::SetHeld(Playing& p, bool paused) {
@@ -94,7 +93,7 @@ void SilentAudioBackend::SetListener(float volume, bool paused) {
     listenerVolume_ = volume;
     if (paused == listenerPaused_) return;
     // Move every voice through the change of the listener's pause.
-    for (auto& p : voices_) {
+    for (auto& [id, p] : voices_) {
         bool was = Held(p);
         bool now = p.paused || paused;
         if (!was && now) p.pausedSince = Now();
@@ -105,7 +104,7 @@ void SilentAudioBackend::SetListener(float volume, bool paused) {
 
 std::vector<SilentAudioBackend::Voice> SilentAudioBackend::Voices() const {
     std::vector<Voice> out;
-    for (auto& p : voices_) {
+    for (auto& [id, p] : voices_) {
         if (Ended(p)) continue;
         float heard = p.request.muted ? 0.0f : p.request.volume * listenerVolume_;
         out.push_back({p.id, p.request.sourceName, p.request.clip->name(), p.request.oneShot, p.request.loop, heard,

@@ -2,6 +2,7 @@
 // so headless runs and tests see sounds start, loop and end as a player would hear them.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ private:
     void SetHeld(Playing& p, bool paused);
 
     std::vector<Event> events_;
-    std::vector<Playing> voices_;
+    std::map<VoiceId, Playing> voices_;  // in start order: ids only grow
     float listenerVolume_ = 1;
     bool listenerPaused_ = false;
 };

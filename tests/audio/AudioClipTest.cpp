@@ -127,9 +127,11 @@ protected:
         fs::create_directories(dir / "audio");
         saved = Application::dataPath();
         Application::SetDataPath(dir.string());
+        Resources::UnloadAll();  // clips cached from the packaged folder would hide these files
     }
     ~AudioClipLoaderTest() override {
         Application::SetDataPath(saved);
+        Resources::UnloadAll();
         fs::remove_all(dir);
     }
     fs::path dir;
