@@ -188,16 +188,13 @@ float MixerAudioBackend::Position(VoiceId voice) const {
 
 void MixerAudioBackend::SetListener(float volume, bool paused) {
     listenerVolume_ = volume;
+    bool wasPaused = listenerPaused_;
+    listenerPaused_ = paused;
     for (auto& [id, v] : voices_) {
         if (!Find(id)) continue;
-        bool was = Held(v);
-        bool keep = listenerPaused_;
-        listenerPaused_ = paused;
-        Hold(v, was);
-        listenerPaused_ = keep;
+        Hold(v, v.paused || wasPaused);
         ApplyVolume(v);
     }
-    listenerPaused_ = paused;
 }
 
 }  // namespace wl

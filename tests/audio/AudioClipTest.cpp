@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/engine/Application.h"
@@ -206,6 +208,15 @@ TEST_F(MixerAudioBackendTest, PlaysManySoundsAtOnceAndStopsThem) {
     EXPECT_TRUE(source->isPlaying());
     source->SetMute(true);
     EXPECT_TRUE(source->isPlaying());
+
+    // Held by the listener, the position stands still however long the wait.
+    AudioListener::SetPause(true);
+    float held = source->time();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(source->time(), held);
+    AudioListener::SetPause(false);
+    EXPECT_TRUE(source->isPlaying());
+
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->playingOneShots(), 0);
