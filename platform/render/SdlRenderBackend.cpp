@@ -1,0 +1,107 @@
+// SdlRenderBackend: draw-list playback through SDL_RenderGeometry and PNG capture.
+#include "platform/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "platform/engine/base/Debug.h"
+#include "platform/render/SdlTexture.h"
+
+namespace wl {
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+SdlRenderBackend::~SdlRenderBackend() { DestroyRenderer(); }
+
+void SdlRenderBackend::AdoptRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::DestroyRenderer() {
+    if (!renderer_) return;
+    SdlTexture::ForgetRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::Render(const DrawList& list) {
+    lastTriangles_ = list.TriangleCount();
+    lastCommands_ = list.commands.size();
+    if (!renderer_ || list.commands.empty()) return;
+    vertices_.resize(list.vertices.size());
+    for (size_t i = 0; i < list.vertices.size(); ++i) {
+        const DrawVertex& v = list.vertices[i];
+        vertices_[i].position = SDL_FPoint{v.position.x, v.position.y};
+        vertices_[i].color = SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        vertices_[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+    }
+    indices_.resize(list.indices.size());
+    for (size_t i = 0; i < list.indices.size(); ++i) indices_[i] = static_cast<int>(list.indices[i]);
+    bool clipped = false;
+    for (const DrawCommand& c : list.commands) {
+        if (c.indexCount == 0) continue;
+        if (c.clip) {
+            SDL_Rect r{static_cast<int>(std::floor(c.clipRect.x)), static_cast<int>(std::floor(c.clipRect.y)),
+                       static_cast<int>(std::ceil(c.clipRect.width)), static_cast<int>(std::ceil(c.clipRect.height))};
+            SDL_RenderSetClipRect(renderer_, &r);
+            clipped = true;
+        } else if (clipped) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipped = false;
+        }
+        SDL_Texture* tex = nullptr;
+        if (c.texture) {
+            auto* st = dynamic_cast<SdlTexture*>(c.texture.get());
+            tex = st ? st->Native(renderer_) : nullptr;
+            if (!tex) continue;  // a texture this backend cannot show is skipped, not drawn white
+        }
+        SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
+    }
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Surface* SdlRenderBackend::ReadPixels() {
+    if (!renderer_) return nullptr;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
+    SDL_Surface* s = ReadPixels();
+    if (!s) {
+        Debug::LogError("Screenshot failed: " + std::string(SDL_GetError()));
+        return false;
+    }
+    // A screenshot is opaque: the clear colour's alpha must not make holes in the PNG.
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) row[x * 4 + 3] = 255;
+    }
+    SDL_UnlockSurface(s);
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Debug::LogError("Screenshot \"" + path + "\" could not be written: " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace wl

@@ -1,0 +1,44 @@
+// SdlRenderBackend: drawing a DrawList with an SDL renderer (SDL_RenderGeometry, clip rectangles)
+// and reading the frame back into a PNG. The window and off-screen backends build on it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+struct SDL_Surface;
+
+namespace wl {
+
+class SdlRenderBackend : public RenderBackend {
+public:
+    ~SdlRenderBackend() override;
+    void BeginFrame(Color clear) override;
+    void Render(const DrawList& list) override;
+    // Reads the frame drawn so far (call before Present with a window) and writes it as PNG.
+    bool SaveScreenshot(const std::string& path) override;
+    // The frame drawn so far as an RGBA32 surface (caller frees it); null on failure.
+    SDL_Surface* ReadPixels();
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Triangles and draw calls of the last Render (for the benches and the debug overlay).
+    size_t lastTriangleCount() const { return lastTriangles_; }
+    size_t lastCommandCount() const { return lastCommands_; }
+
+protected:
+    SdlRenderBackend() = default;
+    // Sets the renderer: blending on, textures forgotten when it goes.
+    void AdoptRenderer(SDL_Renderer* renderer);
+    void DestroyRenderer();
+    SDL_Renderer* renderer_ = nullptr;
+
+private:
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    size_t lastTriangles_ = 0, lastCommands_ = 0;
+};
+
+}  // namespace wl
