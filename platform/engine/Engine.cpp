@@ -458,6 +458,7 @@ void Engine::ResetAll() {
     RoutineRunner::Clear();
     InvokeScheduler::Clear();
     Tweens::Clear();
+    Resources::UnloadAll();  // cached assets may belong to a backend that is going away
     SceneManager::Reset();
     e.behaviours.clear();
     e.startQueue.clear();

@@ -25,8 +25,9 @@ public:
     static void SetInputHook(std::function<void()> hook);
     static void SetRenderHook(std::function<void()> hook);
 
-    // Destroys every object, routine and pending call, clears events and resources, resets time
-    // and every registered app-lifetime static. Tests call it between cases.
+    // Destroys every object, routine and pending call, clears events and cached assets (templates
+    // and loaders stay registered), resets time and every registered app-lifetime static. Tests
+    // call it between cases.
     static void ResetAll();
 
     // Delivers the pause/resume and quit notices to every live behaviour.
