@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -10,6 +11,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/render/SdlWindowBackend.h"
+#include "platform/ui/Canvas.h"
 #include "platform/sdk/OpenLink.h"
 #include "platform/storage/Stores.h"
 
@@ -22,16 +26,61 @@ int main(int argc, char** argv) {
     bool seeded = false;
     double seconds = 0;
     int fps = 60;
+    std::string windowSize = "540x960";
+    std::string screenshot;
     cli.add_option("--data-dir", dataDir, "Folder for the player's data (default: $XDG_DATA_HOME/wordloom)");
     cli.add_flag("--headless", headless, "Run without a window or sound device");
     cli.add_option("--seed", seed, "Seed of the random generator")->each([&](const std::string&) { seeded = true; });
     cli.add_option("--seconds", seconds, "Run this many seconds of game time, then quit")->check(CLI::NonNegativeNumber);
     cli.add_option("--fps", fps, "Frames per second of the main loop")->check(CLI::Range(1, 1000));
+    cli.add_option("--window", windowSize, "Window size in pixels, WxH (portrait phones: 540x960, 1080x2340, 1536x2048)");
+    cli.add_option("--screenshot", screenshot, "Write the frame shown after --seconds of game time to this PNG file, then quit");
     CLI11_PARSE(cli, argc, argv);
+
+    int width = 0, height = 0;
+    if (std::sscanf(windowSize.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 || width > 8192 ||
+        height > 8192) {
+        std::fprintf(stderr, "--window wants WIDTHxHEIGHT in pixels (16 to 8192 each), not \"%s\"\n", windowSize.c_str());
+        return 2;
+    }
 
     if (!wl::Application::SetPersistentDataPath(dataDir.empty() ? wl::Application::DefaultPersistentDataPath() : dataDir))
         return 1;
     if (seeded) wl::Random::InitState(seed);
+
+    // The window when there is a display; off-screen when asked for, or when only a screenshot is wanted.
+    std::unique_ptr<wl::RenderBackend> backend;
+    if (!headless) {
+        std::string error;
+        backend = wl::SdlWindowBackend::Create(width, height, "Wordloom", error);
+        if (!backend) {
+            if (screenshot.empty()) {
+                std::fprintf(stderr, "%s\nRun with --headless to play without a display.\n", error.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "%s\nDrawing off-screen for the screenshot instead.\n", error.c_str());
+            headless = true;
+        }
+    }
+    if (!backend) {
+        auto off = std::make_unique<wl::HeadlessBackend>(width, height);
+        if (!off->ok()) return 1;
+        backend = std::move(off);
+    }
+    wl::RenderBackend::SetCurrent(backend.get());
+    const bool wantShot = !screenshot.empty();
+    bool shotTaken = false, shotOk = true;
+    bool lastFrame = false;
+    wl::Engine::SetInputHook([&] { backend->PumpEvents(); });
+    wl::Engine::SetRenderHook([&] {
+        backend->BeginFrame(wl::Color::Black());
+        wl::Canvas::RenderAll(*backend);
+        if (wantShot && lastFrame && !shotTaken) {
+            shotOk = backend->SaveScreenshot(screenshot);
+            shotTaken = true;
+        }
+        backend->Present();
+    });
     wl::Stores::Open(wl::Application::persistentDataPath());
     wl::Application::SetOpenUrlHandler([](const std::string& url) { wl::OpenLink::Open(url); });
 
@@ -41,8 +90,11 @@ int main(int argc, char** argv) {
     auto next = std::chrono::steady_clock::now();
     while (!wl::Application::quitRequested()) {
         if (seconds > 0 && elapsed >= seconds - 1e-9) break;
+        // The screenshot is of the frame that completes --seconds of game time (the first frame with 0).
+        lastFrame = seconds <= 0 || elapsed + frameTime >= seconds - 1e-9;
         wl::Engine::Frame(frameTime);
         elapsed += frameTime;
+        if (wantShot && shotTaken) break;
         if (!headless) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameDuration);
             std::this_thread::sleep_until(next);

@@ -20,6 +20,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(int width, int height
         error = std::string("No display could be opened: ") + SDL_GetError();
         return nullptr;
     }
+    // SDL falls back to its invisible drivers when nothing else works; a window nobody sees is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "No display could be opened (no X11 or Wayland display is available)";
+        return nullptr;
+    }
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend());
     b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
