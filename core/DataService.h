@@ -1,0 +1,42 @@
+// Access to one of the packaged puzzle databases: deploys it to the player's data folder and runs the game's queries.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/allwords.h"
+#include "core/dailychallengeword.h"
+#include "core/levelwords.h"
+#include "core/searchedwords.h"
+#include "platform/storage/SqlDatabase.h"
+
+// One open connection to "<persistent data path>/<file name>". The packaged copy is written there when
+// the file is missing or forceOverwrite is set. Main thread only.
+class DataService {
+public:
+    DataService(const std::string& fileName, bool forceOverwrite);
+
+    // False when the file could neither be deployed nor opened; every query then gives none.
+    bool isOpen() const { return db_.has_value(); }
+    const std::string& path() const { return path_; }
+
+    std::optional<levelwords> GetLevelAt(int levelNo);
+    std::optional<dailychallengeword> GetDailyChallengeAt(int id);
+    // Exact, case-sensitive matches: callers pass the spelled word in lower case.
+    std::optional<allwords> SearchFormDictionary(const std::string& word);
+    std::optional<searchedwords> SearchFromAlreadyCompleted(const std::string& word);
+    // Writes every column into the row with the same levelno; the rows changed (0 on an error).
+    int UpdateLevelWord(const levelwords& record);
+    void AddToSearchedWords(const searchedwords& record);
+
+    // The temporary file a deployment writes before renaming it over the target.
+    static std::string TempPathFor(const std::string& target) { return target + ".deploying"; }
+
+private:
+    // Copies the packaged file over the target through a temporary file; false (logged) when it fails.
+    bool Deploy(const std::string& fileName);
+    bool Ready(const char* what);
+
+    std::string path_;
+    std::optional<wl::SqlDatabase> db_;
+};

@@ -1,0 +1,50 @@
+// The app-wide owner of the game state and its stack, the two open databases and the hand-over between tasks.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/DataService.h"
+#include "core/GameState.h"
+#include "core/PackagePurchased.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+
+// Lives on a root object kept across scene loads; a second copy destroys its object when it is created.
+class GameManager : public wl::Behaviour {
+public:
+    static inline wl::Ref<GameManager> Instance;
+    // Raised after every state change with the new state; listeners run before SetGameState returns.
+    static inline wl::Event<GameState> onStateChange;
+    // Raised when the menu system has finished a screen transition, with the current state.
+    static inline wl::Event<GameState> onTransitionComplete;
+
+    GameState currentState = GameState::INTRO;
+    GameState previousState = GameState::INTRO;
+    std::vector<int> previousStateStack;  // most recent on top (the back)
+    std::unique_ptr<DataService> wordDBServices;
+    std::unique_ptr<DataService> dictionaryDBServices;
+    PackagePurchased currenPackagePurchased;
+
+    GameManager();
+
+    void SetGameState(GameState state);
+    void OnClickBackButton();
+    void Next(int index);
+    void Previous();
+    void OnTransitionComplete();
+    void NextLevel();
+    void LoadNextTask();
+    void OutOnCoins();
+    void Restart();
+
+    // Delayed steps, also callable by name ("CreateDBConnection", "SetGamePlaySate").
+    void CreateDBConnection();
+    void SetGamePlaySate();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+};

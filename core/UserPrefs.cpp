@@ -1,0 +1,259 @@
+// Loading and saving the player's progress through the settings store, and the derived values.
+#include "core/UserPrefs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Constants.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/base/Debug.h"
+#include "platform/engine/base/Statics.h"
+#include "platform/storage/Stores.h"
+
+namespace {
+
+wl::StaticReset reset{[] {
+    UserPrefs::isMusic = true;
+    UserPrefs::isSound = true;
+    UserPrefs::showRateUs = true;
+    UserPrefs::isAmazonBuild = false;
+    UserPrefs::isFirstlaunch = true;
+    UserPrefs::isVibrationOn = false;
+    UserPrefs::isUserpLoggedInFB = false;
+    UserPrefs::sendNotification = true;
+    UserPrefs::isOfferAvailable = false;
+    UserPrefs::inGame2XRewardAvailable = false;
+    UserPrefs::inGameChallengeAvailable = false;
+    UserPrefs::isAutoCompleteToturialDone = false;
+    UserPrefs::isDialTutorialFinished = false;
+    UserPrefs::ShowCardOrChallenge = true;
+    UserPrefs::TotalCoins = 50;
+    UserPrefs::playingLevel = 0;
+    UserPrefs::dailyChallengeIndex = 1;
+    UserPrefs::newWordsCount = 0;
+    UserPrefs::unlockedLevels = 0;
+    UserPrefs::bonusWordCount = 4;
+    UserPrefs::totalAnswerCount = 2;
+    UserPrefs::dailyChallengeWordsCount = 0;
+    UserPrefs::currentOfferNumber = 0;
+    UserPrefs::totalAutoCompleteCount = 2;
+    UserPrefs::inGameChallengeIndex = 0;
+    UserPrefs::currentTutorialIndex = 0;
+    UserPrefs::totalAutoAnsConsumeCount = 0;
+    UserPrefs::hintsCoinsConsumeIncrementVal = 0;
+    UserPrefs::ShowNextFbLoginPanelAtLevel = 3;
+    UserPrefs::showCardSelectPanelAtLevelIndex = 4;
+    UserPrefs::answersCoinsConsumeIncrementVal = 0;
+    UserPrefs::levelUnlockCoinsConsumeIncrementVal = 0;
+    UserPrefs::FBUserName = "";
+    UserPrefs::currentDBVersion = "-1";
+    UserPrefs::currentOfferTime = wl::DateTime::MinValue();
+    UserPrefs::dailChallengeGetHintIndex = "";
+    UserPrefs::dailyChallengeCompletedWords.clear();
+    UserPrefs::allNewWords.reset();
+    UserPrefs::currentLevel = 0;
+    UserPrefs::currentGameType = UserPrefs::GameType::Career;
+    UserPrefs::gamePlayCount = 0;
+    UserPrefs::totalDailyChallenge = 45;
+    UserPrefs::totalTasksCount_InCurrentLevel = 0;
+    UserPrefs::completedTasksCount_InCurrentLevel = 0;
+    UserPrefs::dayCount = -1;
+    UserPrefs::last2xRewardTime.reset();
+}};
+
+}  // namespace
+
+void UserPrefs::Load() {
+    auto& p = wl::Stores::Settings();
+    isMusic = p.GetBool("Music", isMusic);
+    isSound = p.GetBool("Sound", isSound);
+    showRateUs = p.GetBool("ShowRateUs", showRateUs);
+    isAmazonBuild = p.GetBool("AmazonBuild", isAmazonBuild);
+    isFirstlaunch = p.GetBool("isFirstlaunch", isFirstlaunch);
+    isVibrationOn = p.GetBool("IsVibrationOn", isVibrationOn);
+    isUserpLoggedInFB = p.GetBool("isUserpLoggedInFB", isUserpLoggedInFB);
+    sendNotification = p.GetBool("SendNotification", sendNotification);
+    isOfferAvailable = p.GetBool("IsOfferAvailable", isOfferAvailable);
+    inGame2XRewardAvailable = p.GetBool("inGame2XRewardAvailable", false);
+    inGameChallengeAvailable = p.GetBool("InGameChallengeAvailable", false);
+    isAutoCompleteToturialDone = p.GetBool("isAutoCompleteToturialDone", false);
+    isDialTutorialFinished = p.GetBool("isTutorialFinished", isDialTutorialFinished);
+    ShowCardOrChallenge = p.GetBool("ShowCardOrChallenge", ShowCardOrChallenge);
+    TotalCoins = p.GetInt("TotalCoins", TotalCoins);
+    playingLevel = p.GetInt("playingLevel", playingLevel);
+    dailyChallengeIndex = p.GetInt("dailyChallengeIndex", 1);
+    newWordsCount = p.GetInt("newWordsCount", newWordsCount);
+    unlockedLevels = p.GetInt("UnlockedLevels", unlockedLevels);
+    bonusWordCount = p.GetInt("BonusWordCount", bonusWordCount);
+    totalAnswerCount = p.GetInt("totalAnswerCount", totalAnswerCount);
+    dailyChallengeWordsCount = p.GetInt("dailyChallengeWordsCount", 0);
+    currentOfferNumber = p.GetInt("CurrentOfferNumber", currentOfferNumber);
+    // Older versions kept the auto-answer stock under "totalHintCount" only.
+    int olderCount = p.GetInt("totalHintCount", totalAutoCompleteCount);
+    totalAutoCompleteCount = p.GetInt("totalAutoCompleteCount", olderCount);
+    inGameChallengeIndex = p.GetInt("inGameChallengeIndex", inGameChallengeIndex);
+    currentTutorialIndex = p.GetInt("currentTutorialIndex", currentTutorialIndex);
+    totalAutoAnsConsumeCount = p.GetInt("totalAutoAnsConsumeCount", totalAutoAnsConsumeCount);
+    hintsCoinsConsumeIncrementVal = p.GetInt("hintsCoinsConsumeIncrementVal", hintsCoinsConsumeIncrementVal);
+    ShowNextFbLoginPanelAtLevel = p.GetInt("ShowNextFbLoginPanelAtLevel", Constants::ShowFBLoginPanelAtLevel());
+    showCardSelectPanelAtLevelIndex =
+        p.GetInt("showCardSelectPanelAtLevelIndex", Constants::showCardSelectPanelAtLevelIndex() / 3 + 1);
+    answersCoinsConsumeIncrementVal = p.GetInt("answersCoinsConsumeIncrementVal", answersCoinsConsumeIncrementVal);
+    levelUnlockCoinsConsumeIncrementVal =
+        p.GetInt("levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal);
+    FBUserName = p.GetString("FBUserName", FBUserName);
+    currentDBVersion = p.GetString("currentGameVersion", currentDBVersion);
+    currentOfferTime = p.GetDateTime("CurrentOfferTime", currentOfferTime);
+    dailChallengeGetHintIndex = p.GetString("dailChallengeGetHintIndex", dailChallengeGetHintIndex);
+
+    dailyChallengeCompletedWords.clear();
+    for (int i = 0; i < dailyChallengeWordsCount; ++i) {
+        std::string word = p.GetString("DailyChallenge" + std::to_string(i), "");
+        if (!word.empty()) dailyChallengeCompletedWords.push_back(word);
+    }
+    allNewWords = std::vector<std::string>{};
+    for (int i = 0; i < bonusWordCount; ++i) allNewWords->push_back(p.GetString("newWord" + std::to_string(i), " **** "));
+    p.Flush();
+}
+
+void UserPrefs::Save() {
+    auto& p = wl::Stores::Settings();
+    p.SetBool("inGame2XRewardAvailable", inGame2XRewardAvailable);
+    p.SetBool("InGameChallengeAvailable", inGameChallengeAvailable);
+    p.SetInt("ShowNextFbLoginPanelAtLevel", ShowNextFbLoginPanelAtLevel);
+    p.SetString("FBUserName", FBUserName);
+    p.SetBool("isAutoCompleteToturialDone", isAutoCompleteToturialDone);
+    p.SetString("dailChallengeGetHintIndex", dailChallengeGetHintIndex);
+    p.SetInt("dailyChallengeIndex", dailyChallengeIndex);
+    dailyChallengeWordsCount = static_cast<int>(dailyChallengeCompletedWords.size());
+    p.SetInt("dailyChallengeWordsCount", dailyChallengeWordsCount);
+    for (std::size_t i = 0; i < dailyChallengeCompletedWords.size(); ++i)
+        p.SetString("DailyChallenge" + std::to_string(i), dailyChallengeCompletedWords[i]);
+    p.SetInt("inGameChallengeIndex", inGameChallengeIndex);
+    p.SetInt("TotalCoins", TotalCoins);
+    p.SetInt("totalHintCount", totalAutoCompleteCount);
+    p.SetInt("totalAnswerCount", totalAnswerCount);
+    p.SetInt("totalAutoCompleteCount", totalAutoCompleteCount);
+    if (!allNewWords) allNewWords = std::vector<std::string>{};
+    for (std::size_t i = 0; i < allNewWords->size(); ++i) p.SetString("newWord" + std::to_string(i), (*allNewWords)[i]);
+    p.SetInt("newWordsCount", newWordsCount);
+    p.SetBool("isFirstlaunch", isFirstlaunch);
+    p.SetBool("AmazonBuild", isAmazonBuild);
+    p.SetBool("ShowRateUs", showRateUs);
+    p.SetBool("Music", isMusic);
+    p.SetBool("Sound", isSound);
+    p.SetInt("playingLevel", playingLevel);
+    p.SetInt("UnlockedLevels", unlockedLevels);
+    p.SetInt("BonusWordCount", bonusWordCount);
+    p.SetBool("IsOfferAvailable", isOfferAvailable);
+    p.SetInt("CurrentOfferNumber", currentOfferNumber);
+    p.SetDateTime("CurrentOfferTime", currentOfferTime);
+    p.SetBool("ShowCardOrChallenge", ShowCardOrChallenge);
+    p.SetBool("isTutorialFinished", isDialTutorialFinished);
+    p.SetBool("SendNotification", sendNotification);
+    p.SetInt("currentTutorialIndex", currentTutorialIndex);
+    p.SetBool("IsVibrationOn", isVibrationOn);
+    p.SetString("currentGameVersion", currentDBVersion);
+    p.SetBool("isUserpLoggedInFB", isUserpLoggedInFB);
+    p.SetInt("answersCoinsConsumeIncrementVal", answersCoinsConsumeIncrementVal);
+    p.SetInt("hintsCoinsConsumeIncrementVal", hintsCoinsConsumeIncrementVal);
+    p.SetInt("totalAutoAnsConsumeCount", totalAutoAnsConsumeCount);
+    p.SetInt("levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal);
+    p.SetInt("showCardSelectPanelAtLevelIndex", showCardSelectPanelAtLevelIndex);
+    p.Flush();
+}
+
+bool UserPrefs::changeDB() {
+    std::string version = wl::Application::version();
+    if (version == currentDBVersion) return false;
+    currentDBVersion = version;
+    Save();
+    return true;
+}
+
+std::optional<wl::DateTime> UserPrefs::ReadDate(const char* key) {
+    auto& e = wl::Stores::EnginePrefs();
+    if (!e.HasKey(key)) return std::nullopt;
+    std::string text = e.GetString(key, "");
+    auto parsed = wl::DateTime::ParseRoundTrip(text);
+    if (!parsed) wl::Debug::LogWarning(std::string("UserPrefs: \"") + key + "\" holds \"" + text +
+                                       "\", which is not a date; treated as missing");
+    return parsed;
+}
+
+int UserPrefs::getDayCount() {
+    if (dayCount != -1) return dayCount;
+    dayCount = 1;
+    auto& e = wl::Stores::EnginePrefs();
+    std::optional<wl::DateTime> first = ReadDate(FIRSTDAY_TIME);
+    if (!first) {
+        wl::DateTime now = wl::DateTime::Now();
+        std::string text = now.ToRoundTrip();
+        e.SetString(FIRSTDAY_TIME, text);
+        wl::Debug::Log("GT>> Set Date..." + text);
+        e.Flush();
+        first = now;
+    }
+    wl::DateTime now = wl::DateTime::Now();
+    wl::Debug::Log("GT>> Last " + e.GetString(FIRSTDAY_TIME, "") + "      Current : " + now.ToRoundTrip());
+    double hours = std::fabs((now - *first).TotalHours());
+    dayCount = static_cast<int>(hours / 24);
+    return dayCount;
+}
+
+void UserPrefs::Set2XRewardAvailedTime() {
+    wl::DateTime end = wl::DateTime::Now().AddMinutes(Constants::inGame2XRewardTime());
+    std::string text = end.ToRoundTrip();
+    auto& e = wl::Stores::EnginePrefs();
+    e.SetString(InGame2XRewardTime, text);
+    e.Flush();
+    last2xRewardTime = text;
+    inGame2XRewardAvailable = true;
+    Save();
+}
+
+std::string UserPrefs::FormatRemaining(long long s) {
+    std::string text;
+    if (s <= 599) text.push_back('0');
+    text.append(std::to_string(s / 60));
+    text.append(s % 60 < 10 ? ":0" : ":");
+    text.append(std::to_string(s % 60));
+    return text;
+}
+
+std::string UserPrefs::getRemaing2XRewardTime() {
+    if (!inGame2XRewardAvailable) return "00:00";
+    if (!last2xRewardTime || last2xRewardTime->empty()) {
+        auto stored = ReadDate(InGame2XRewardTime);
+        last2xRewardTime = stored ? stored->ToRoundTrip() : "";
+    }
+    long long s = 0;
+    // An end that cannot be read ends the period, as an end in the past would.
+    if (auto end = wl::DateTime::ParseRoundTrip(*last2xRewardTime)) {
+        s = static_cast<long long>((*end - wl::DateTime::Now()).TotalSeconds());
+    }
+    if (s < 1) {
+        last2xRewardTime = "";
+        inGame2XRewardAvailable = false;
+        Save();
+        s = 0;
+    }
+    return FormatRemaining(s);
+}
+
+int UserPrefs::totalLevels() { return Constants::totalLevels(); }
+
+int UserPrefs::coinIncrementOnAnsUse() {
+    return Constants::coinConsume_OnGetAnswer() + answersCoinsConsumeIncrementVal * Constants::coinsIncrementValue();
+}
+
+int UserPrefs::coinIncrementOnHintUse() {
+    return Constants::coinConsume_OnGetHint() + hintsCoinsConsumeIncrementVal * Constants::coinsIncrementValue();
+}
+
+int UserPrefs::coinConsume_OnGetAutoComplete() {
+    return std::min(Constants::coinConsume_Final_OnGetAutoFill(),
+                    Constants::coinConsume_OnGetAutoFill() +
+                        totalAutoAnsConsumeCount * Constants::coinsIncrementValue_AutoComplete());
+}

@@ -1,0 +1,190 @@
+// The game manager: state stack and back, the single instance, database opening, task hand-over, pause events.
+#include "core/CoreHooks.h"
+#include "core/CoreTest.h"
+#include "core/GameManager.h"
+#include "core/Reference.h"
+#include "core/SingletonForScripts.h"
+#include "core/UserPrefs.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+class FakeLevelFlow : public LevelFlow {
+public:
+    int loads = 0;
+    void LoadLevel() override { ++loads; }
+};
+
+class GameManagerTest : public coretest::CoreTest {
+protected:
+    GameManager* Make(const char* name = "GameManager") {
+        return wl::GameObject::Create(name)->AddComponent<GameManager>();
+    }
+    std::vector<GameState> seen;
+    wl::Connection watch = GameManager::onStateChange.Subscribe([this](GameState s) { seen.push_back(s); });
+};
+
+TEST_F(GameManagerTest, BackReturnsToTheStateBelowAndReadsThePreviousOneFromTheStack) {
+    GameManager* gm = Make();
+    gm->SetGameState(GameState::MAINMENU);
+    gm->SetGameState(GameState::GAMEPLAY);
+    gm->SetGameState(GameState::STORE);
+    EXPECT_EQ(gm->previousState, GameState::GAMEPLAY);
+    EXPECT_EQ(gm->previousStateStack, (std::vector<int>{0, 1, 3}));
+
+    gm->OnClickBackButton();
+    EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
+    EXPECT_EQ(gm->previousState, GameState::MAINMENU);
+    EXPECT_EQ(gm->previousStateStack, (std::vector<int>{0, 1}));
+    EXPECT_EQ(seen, (std::vector<GameState>{GameState::MAINMENU, GameState::GAMEPLAY, GameState::STORE,
+                                            GameState::GAMEPLAY}));
+    gm->OutOnCoins();
+    EXPECT_EQ(gm->currentState, GameState::STORE);
+}
+
+TEST_F(GameManagerTest, BackWithAnEmptyStackStaysPut) {
+    GameManager* gm = Make();
+    gm->OnClickBackButton();
+    EXPECT_EQ(gm->currentState, GameState::INTRO);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(log.Count(wl::LogLevel::Warning), 1);
+}
+
+TEST_F(GameManagerTest, ASecondManagerDestroysItselfAndTheFirstKeepsEverything) {
+    UserPrefs::Load();
+    GameManager* first = Make();
+    world.RunFor(0.6f);
+    ASSERT_TRUE(first->wordDBServices && first->wordDBServices->isOpen());
+    ASSERT_TRUE(first->dictionaryDBServices && first->dictionaryDBServices->isOpen());
+    first->SetGameState(GameState::GAMEPLAY);
+
+    GameManager* second = Make("GameManager (copy)");
+    world.Step();
+    EXPECT_FALSE(wl::GameObject::Find("GameManager (copy)"));
+    EXPECT_EQ(GameManager::Instance.Get(), first);
+    (void)second;
+    world.RunFor(1.0f);
+    EXPECT_EQ(first->currentState, GameState::GAMEPLAY);
+    EXPECT_TRUE(first->wordDBServices->GetLevelAt(0));
+    EXPECT_EQ(log.Count(wl::LogLevel::Log) > 0, true);
+}
+
+TEST_F(GameManagerTest, DatabasesOpenHalfASecondAfterCreation) {
+    UserPrefs::Load();
+    GameManager* gm = Make();
+    world.RunFor(0.4f);
+    EXPECT_FALSE(gm->wordDBServices);
+    world.RunFor(0.2f);
+    EXPECT_TRUE(gm->wordDBServices);
+    EXPECT_TRUE(gm->dictionaryDBServices);
+}
+
+TEST_F(GameManagerTest, PauseAndResumeReportTheChapterStepAndState) {
+    std::vector<std::string> events;
+    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    GameManager* gm = Make();
+    gm->SetGameState(GameState::GAMEPLAY);
+    struct Case {
+        int task;
+        bool paused;
+        const char* event;  // nullptr: nothing reported
+    } cases[] = {{0, true, "ApplicationPause:Lv1Step-1:GAMEPLAY"},
+                 {0, false, "ApplicationResume:Lv1Step-1:GAMEPLAY"},
+                 {1, true, "ApplicationPause:Lv1Step0:GAMEPLAY"},
+                 {4, true, "ApplicationPause:Lv2Step0:GAMEPLAY"},
+                 {12, true, "ApplicationPause:Lv4Step2:GAMEPLAY"},
+                 {13, true, nullptr}};
+    for (auto& c : cases) {
+        events.clear();
+        UserPrefs::playingLevel = c.task;
+        wl::Engine::ApplicationPause(c.paused);
+        if (c.event)
+            EXPECT_EQ(events, std::vector<std::string>{c.event}) << c.task;
+        else
+            EXPECT_TRUE(events.empty()) << c.task;
+    }
+}
+
+TEST_F(GameManagerTest, NextLevelInTheCareerSceneKeepsTheSceneAndReturnsToGameplay) {
+    GameManager* gm = Make();
+    auto* scene = wl::GameObject::Create("Reference");
+    auto* reference = scene->AddComponent<Reference>();
+    auto* flow = scene->AddComponent<FakeLevelFlow>();
+    reference->levelManager = flow;
+    ASSERT_EQ(Reference::Instance.Get(), reference);
+    int ads = 0;
+    CoreHooks::canShowAdOnTask = [] { return true; };
+    CoreHooks::showAdOnTask = [&] { ++ads; };
+    gm->SetGameState(GameState::WORDCOMPLETE);
+
+    gm->NextLevel();
+    EXPECT_EQ(flow->loads, 1);
+    EXPECT_EQ(ads, 1);
+    world.RunFor(0.05f);
+    EXPECT_EQ(gm->currentState, GameState::WORDCOMPLETE);
+    world.RunFor(0.1f);
+    EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
+    EXPECT_EQ(flow->loads, 1);
+
+    CoreHooks::canShowAdOnTask = [] { return false; };
+    gm->NextLevel();
+    EXPECT_EQ(flow->loads, 2);
+    EXPECT_EQ(ads, 1);
+}
+
+TEST_F(GameManagerTest, WithoutALevelFlowTheSceneIsReloadedThroughLoading) {
+    GameManager* gm = Make();
+    std::vector<std::string> targets;
+    CoreHooks::setLoadingSceneName = [&](const std::string& name) { targets.push_back(name); };
+    gm->LoadNextTask();
+    EXPECT_EQ(gm->currentState, GameState::LOADING);
+    EXPECT_EQ(targets.size(), 1u);
+    world.RunFor(1.9f);
+    EXPECT_EQ(gm->currentState, GameState::LOADING);
+    world.RunFor(0.2f);
+    EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
+
+    gm->Restart();
+    EXPECT_EQ(gm->currentState, GameState::LOADING);
+    EXPECT_EQ(targets.size(), 2u);
+    world.RunFor(2.1f);
+    EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
+}
+
+TEST_F(GameManagerTest, MenuCallsAndTransitionsGoThroughTheirHooks) {
+    GameManager* gm = Make();
+    std::vector<int> calls;
+    CoreHooks::menuNext = [&](int i) { calls.push_back(i); };
+    CoreHooks::menuPrevious = [&] { calls.push_back(-1); };
+    gm->Next(2);
+    gm->Previous();
+    EXPECT_EQ(calls, (std::vector<int>{2, -1}));
+    gm->SetGameState(GameState::MAINMENU);
+    GameState done = GameState::INTRO;
+    auto c = GameManager::onTransitionComplete.Subscribe([&](GameState s) { done = s; });
+    gm->OnTransitionComplete();
+    EXPECT_EQ(done, GameState::MAINMENU);
+}
+
+TEST_F(GameManagerTest, ReferenceRegistryIsClearedByAnyDestroyedRegistry) {
+    auto* a = wl::GameObject::Create("A")->AddComponent<Reference>();
+    auto* b = wl::GameObject::Create("B")->AddComponent<Reference>();
+    EXPECT_EQ(Reference::Instance.Get(), a);
+    wl::Destroy(b->gameObject());
+    world.Step();
+    EXPECT_FALSE(Reference::Instance);
+}
+
+class Purchaser : public SingletonForScripts<Purchaser> {};
+
+TEST_F(GameManagerTest, ScriptSingletonIsFoundOrMadeOnceAndCopiesGoAway) {
+    Purchaser* made = Purchaser::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(Purchaser::Instance(), made);
+    wl::GameObject::Create("Copy")->AddComponent<Purchaser>();
+    world.Step();
+    EXPECT_FALSE(wl::GameObject::Find("Copy"));
+    EXPECT_EQ(Purchaser::Instance(), made);
+}
+
+}  // namespace
