@@ -1,6 +1,7 @@
 // Deployment of the packaged databases and the game's bound queries on them.
 #include "core/DataService.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -74,7 +75,30 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
         // else: the copy already there is kept and opened as it is.
     }
     db_ = wl::SqlDatabase::Open(path_);
-    if (!db_) wl::Debug::LogError("DataService: could not open " + path_);
+    if (!db_) {
+        wl::Debug::LogError("DataService: could not open " + path_);
+        return;
+    }
+    try {
+        lookupDb_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READONLY);
+    } catch (const std::exception& e) {
+        wl::Debug::LogError("DataService: could not open " + path_ + " for look-ups: " + e.what());
+        return;
+    }
+    // Each table exists in one of the two files only; a look-up on the other file simply finds nothing.
+    if (lookupDb_->tableExists("allwords")) {
+        // Built in place: the statement text must stay a compile-time literal.
+        dictionaryLookup_.reset(
+            new LookupStatement(*lookupDb_, "SELECT id, word, wlen, isrewarded FROM allwords WHERE word = ? LIMIT 1"));
+        foundLookup_.reset(new LookupStatement(*lookupDb_, "SELECT id, word FROM searchedwords WHERE word = ? LIMIT 1"));
+    }
+}
+
+DataService::~DataService() {
+    // Statements go before their connection.
+    dictionaryLookup_.reset();
+    foundLookup_.reset();
+    lookupDb_.reset();
 }
 
 bool DataService::Deploy(const std::string& fileName) {
@@ -149,24 +173,26 @@ std::optional<dailychallengeword> DataService::GetDailyChallengeAt(int id) {
 }
 
 std::optional<allwords> DataService::SearchFormDictionary(const std::string& word) {
-    if (!Ready("SearchFormDictionary")) return std::nullopt;
-    auto row = db_->QueryFirst("SELECT id, word, wlen, isrewarded FROM allwords WHERE word = ? LIMIT 1", {word});
-    if (!row) return std::nullopt;
+    if (!Ready("SearchFormDictionary") || !dictionaryLookup_) return std::nullopt;
     allwords r;
-    r.id = row->GetInt("id");
-    r.word = row->GetText("word");
-    r.wlen = row->GetInt("wlen");
-    r.isrewarded = row->GetBool("isrewarded");
+    bool found = dictionaryLookup_->First(word, [&](SQLite::Statement& row) {
+        r.id = row.getColumn(0).getInt();
+        r.word = row.getColumn(1).getString();
+        r.wlen = row.getColumn(2).getInt();
+        r.isrewarded = row.getColumn(3).getInt() != 0;
+    });
+    if (!found) return std::nullopt;
     return r;
 }
 
 std::optional<searchedwords> DataService::SearchFromAlreadyCompleted(const std::string& word) {
-    if (!Ready("SearchFromAlreadyCompleted")) return std::nullopt;
-    auto row = db_->QueryFirst("SELECT id, word FROM searchedwords WHERE word = ? LIMIT 1", {word});
-    if (!row) return std::nullopt;
+    if (!Ready("SearchFromAlreadyCompleted") || !foundLookup_) return std::nullopt;
     searchedwords r;
-    r.id = row->GetInt("id");
-    r.word = row->GetText("word");
+    bool found = foundLookup_->First(word, [&](SQLite::Statement& row) {
+        r.id = row.getColumn(0).getInt();
+        r.word = row.getColumn(1).getString();
+    });
+    if (!found) return std::nullopt;
     return r;
 }
 

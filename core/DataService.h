@@ -1,11 +1,13 @@
 // Access to one of the packaged puzzle databases: deploys it to the player's data folder and runs the game's queries.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/allwords.h"
 #include "core/dailychallengeword.h"
+#include "core/LookupStatement.h"
 #include "core/levelwords.h"
 #include "core/searchedwords.h"
 #include "platform/storage/SqlDatabase.h"
@@ -15,6 +17,9 @@
 class DataService {
 public:
     DataService(const std::string& fileName, bool forceOverwrite);
+    ~DataService();
+    DataService(const DataService&) = delete;
+    DataService& operator=(const DataService&) = delete;
 
     // False when the file could neither be deployed nor opened; every query then gives none.
     bool isOpen() const { return db_.has_value(); }
@@ -39,4 +44,8 @@ private:
 
     std::string path_;
     std::optional<wl::SqlDatabase> db_;
+    // A read-only connection of its own for the prepared word look-ups (checked on every swipe).
+    std::unique_ptr<SQLite::Database> lookupDb_;
+    std::unique_ptr<LookupStatement> dictionaryLookup_;
+    std::unique_ptr<LookupStatement> foundLookup_;
 };

@@ -121,6 +121,9 @@ TEST_F(DataServiceTest, LookUpsMatchExactlyAndBindTheirValues) {
     EXPECT_EQ(dictionary.SearchFromAlreadyCompleted("tea")->id, tea->id);
     EXPECT_FALSE(dictionary.SearchFromAlreadyCompleted("eat"));
     EXPECT_EQ(dictionary.SearchFromAlreadyCompleted("EAT")->id, 0);
+    // A look-up that found a row must not keep the file locked against the next write.
+    dictionary.AddToSearchedWords({0, "LATER"});
+    EXPECT_TRUE(dictionary.SearchFromAlreadyCompleted("LATER"));
 
     DataService words("WordLevel.db", false);
     auto first = words.GetLevelAt(0);
@@ -128,6 +131,7 @@ TEST_F(DataServiceTest, LookUpsMatchExactlyAndBindTheirValues) {
     EXPECT_EQ(first->levelno, 0);
     EXPECT_EQ(first->Getletters(), "TAE");
     EXPECT_FALSE(words.GetLevelAt(100000));
+    EXPECT_FALSE(words.SearchFormDictionary("tea"));  // WordLevel.db has no dictionary
     auto challenge = words.GetDailyChallengeAt(1);
     ASSERT_TRUE(challenge);
     EXPECT_EQ(challenge->id, 1);
