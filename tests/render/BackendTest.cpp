@@ -1,0 +1,135 @@
+// The SDL backends: off-screen drawing of a draw list, clipping, screenshots, fonts and key mapping.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Font.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/render/RenderAssets.h"
+#include "platform/render/SdlWindowBackend.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using wl::Color;
+using wl::DrawVertex;
+
+void AddRect(wl::DrawList& list, float x, float y, float w, float h, Color c, const wl::TextureRef& tex = nullptr) {
+    DrawVertex v[4];
+    v[0] = {{x, y + h}, c, {0, 1}};
+    v[1] = {{x, y}, c, {0, 0}};
+    v[2] = {{x + w, y}, c, {1, 0}};
+    v[3] = {{x + w, y + h}, c, {1, 1}};
+    list.AddQuad(tex, v);
+}
+
+class BackendTest : public wltest::EngineTest {};
+
+TEST_F(BackendTest, DrawsAListOffScreenAndWritesItAsPng) {
+    wl::HeadlessBackend backend(64, 32);
+    ASSERT_TRUE(backend.ok());
+    EXPECT_EQ(wl::Screen::width(), 64);
+    EXPECT_EQ(wl::Screen::height(), 32);
+    wl::DrawList list;
+    AddRect(list, 8, 8, 16, 16, Color(1, 0, 0));
+    AddRect(list, 16, 8, 16, 16, Color(0, 0, 1, 0.5f));  // half over the red one
+    backend.BeginFrame(Color::Black());
+    backend.Render(list);
+    EXPECT_EQ(backend.lastCommandCount(), 1u);  // same texture (none), same clip: one batch
+    EXPECT_EQ(backend.PixelAt(10, 10), Color(1, 0, 0));
+    const Color mixed = backend.PixelAt(20, 10);
+    EXPECT_NEAR(mixed.r, 0.5f, 0.02f);
+    EXPECT_NEAR(mixed.b, 0.5f, 0.02f);
+    EXPECT_EQ(backend.PixelAt(40, 10), Color::Black());
+
+    const std::string file = ::testing::TempDir() + "backend_shot.png";
+    ASSERT_TRUE(backend.SaveScreenshot(file));
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 64);
+    EXPECT_EQ(png->h, 32);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + 10 * rgba->pitch + 10 * 4;
+    EXPECT_EQ(p[0], 255);
+    EXPECT_EQ(p[1], 0);
+    EXPECT_EQ(p[2], 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(BackendTest, ClipRectanglesNestAndLimitDrawing) {
+    wl::HeadlessBackend backend(64, 64);
+    wl::DrawList list;
+    list.PushClip(wl::Rect{0, 0, 32, 64});
+    list.PushClip(wl::Rect{16, 0, 48, 32});  // intersected: x 16..32, y 0..32
+    AddRect(list, 0, 0, 64, 64, Color(0, 1, 0));
+    list.PopClip();
+    list.PopClip();
+    AddRect(list, 60, 60, 4, 4, Color(1, 1, 1));
+    EXPECT_EQ(list.commands.size(), 2u);
+    backend.BeginFrame(Color::Black());
+    backend.Render(list);
+    EXPECT_EQ(backend.PixelAt(20, 20), Color(0, 1, 0));
+    EXPECT_EQ(backend.PixelAt(8, 20), Color::Black());
+    EXPECT_EQ(backend.PixelAt(40, 20), Color::Black());
+    EXPECT_EQ(backend.PixelAt(20, 40), Color::Black());
+    EXPECT_EQ(backend.PixelAt(62, 62), Color(1, 1, 1));  // unclipped after the pops
+}
+
+TEST_F(BackendTest, TexturedQuadsSampleTheLoadedPng) {
+    wl::HeadlessBackend backend(128, 128);
+    auto tex = wl::Resources::Load<wl::Texture>("sprites/button_rect_green");
+    ASSERT_TRUE(tex);
+    wl::DrawList list;
+    AddRect(list, 0, 0, 128, 128, Color::White(), tex);
+    backend.BeginFrame(Color::Black());
+    backend.Render(list);
+    const Color centre = backend.PixelAt(64, 64);
+    EXPECT_GT(centre.g, centre.r);  // a green button
+    EXPECT_GT(centre.g, 0.3f);
+    // A texture the backend cannot draw is skipped rather than drawn as a white box.
+    wl::DrawList foreign;
+    AddRect(foreign, 0, 0, 128, 128, Color::White(), std::make_shared<wl::Texture>());
+    backend.BeginFrame(Color::Black());
+    backend.Render(foreign);
+    EXPECT_EQ(backend.PixelAt(64, 64), Color::Black());
+}
+
+TEST_F(BackendTest, FontsCacheGlyphsAndReportMetrics) {
+    auto font = wl::Font::Default();
+    ASSERT_TRUE(font);
+    const auto line = font->Line(40);
+    EXPECT_GT(line.ascent, 20);
+    EXPECT_GT(line.descent, 0);
+    EXPECT_GE(line.lineHeight, line.ascent + line.descent - 1);
+    EXPECT_GT(font->Advance('W', 40), font->Advance('i', 40));
+    const auto& a = font->GetGlyph('A', 40);
+    const auto& again = font->GetGlyph('A', 40);
+    EXPECT_EQ(&a, &again);  // rasterised once
+    ASSERT_TRUE(a.texture);
+    EXPECT_GT(a.height, 20);
+    const auto& outlined = font->GetGlyph('A', 40, 3);
+    EXPECT_NEAR(outlined.width, a.width + 6, 2);
+    EXPECT_FALSE(font->GetGlyph(' ', 40).texture);  // nothing to draw for a space
+    EXPECT_FALSE(wl::Font::Load("fonts/Missing"));
+    expectErrors = true;
+}
+
+TEST_F(BackendTest, KeysMapToEngineKeys) {
+    EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_ESCAPE), wl::KeyCode::Escape);
+    EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_AC_BACK), wl::KeyCode::Escape);
+    EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_q), wl::KeyCode::Q);
+    EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_7), wl::KeyCode::Alpha7);
+    EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_RETURN), wl::KeyCode::Return);
+    EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_CAPSLOCK), wl::KeyCode::None);
+}
+
+}  // namespace
