@@ -10,12 +10,14 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/SdlWindowBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/sdk/OpenLink.h"
 #include "platform/storage/Stores.h"
+#include "scenes/GalleryScene.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Wordloom: swipe the letters, find the words."};
@@ -35,7 +37,17 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", fps, "Frames per second of the main loop")->check(CLI::Range(1, 1000));
     cli.add_option("--window", windowSize, "Window size in pixels, WxH (portrait phones: 540x960, 1080x2340, 1536x2048)");
     cli.add_option("--screenshot", screenshot, "Write the frame shown after --seconds of game time to this PNG file, then quit");
+    std::string sceneName;
+    cli.add_option("--scene", sceneName, "Load this registered scene at start (for example: gallery)");
     CLI11_PARSE(cli, argc, argv);
+
+    GalleryScene::Register();
+    if (!sceneName.empty() && !wl::SceneManager::HasScene(sceneName)) {
+        std::string names;
+        for (const auto& n : wl::SceneManager::SceneNames()) names += (names.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "--scene: no scene named \"%s\" (registered: %s)\n", sceneName.c_str(), names.c_str());
+        return 2;
+    }
 
     int width = 0, height = 0;
     if (std::sscanf(windowSize.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 || width > 8192 ||
@@ -83,6 +95,8 @@ int main(int argc, char** argv) {
     });
     wl::Stores::Open(wl::Application::persistentDataPath());
     wl::Application::SetOpenUrlHandler([](const std::string& url) { wl::OpenLink::Open(url); });
+
+    if (!sceneName.empty()) wl::SceneManager::LoadScene(sceneName);
 
     const float frameTime = 1.0f / static_cast<float>(fps);
     const auto frameDuration = std::chrono::duration<double>(frameTime);
