@@ -66,10 +66,66 @@ void SdlRenderBackend::Render(const DrawList& list) {
             tex = st ? st->Native(renderer_) : nullptr;
             if (!tex) continue;  // a texture this backend cannot show is skipped, not drawn white
         }
-        SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
+        DrawCommandRange(list, c, tex);
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Axis-aligned quads with whole-pixel texture rectangles go through the renderer's blitters (far
+// cheaper in software than the triangle rasteriser); everything else through SDL_RenderGeometry.
+void SdlRenderBackend::DrawCommandRange(const DrawList& list, const DrawCommand& c, SDL_Texture* tex) {
+    const uint32_t* idx = list.indices.data() + c.firstIndex;
+    const uint32_t n = c.indexCount;
+    const float tw = c.texture ? float(c.texture->width) : 1.0f, th = c.texture ? float(c.texture->height) : 1.0f;
+    uint32_t pending = 0;  // start of the triangles not yet drawn
+    auto flush = [&](uint32_t end) {
+        if (end > pending)
+            SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data() + c.firstIndex + pending, static_cast<int>(end - pending));
+    };
+    for (uint32_t i = 0; i + 6 <= n; i += 6) {
+        const uint32_t a = idx[i], b = idx[i + 1], cc = idx[i + 2], d = idx[i + 5];
+        auto same = [&](uint32_t x, uint32_t y) {
+            const DrawVertex &p = list.vertices[x], &q = list.vertices[y];
+            return x == y || (p.position == q.position && p.uv == q.uv && p.color == q.color);
+        };
+        if (!same(idx[i + 3], a) || !same(idx[i + 4], cc)) continue;
+        const DrawVertex& va = list.vertices[a];
+        const DrawVertex& vb = list.vertices[b];
+        const DrawVertex& vc = list.vertices[cc];
+        const DrawVertex& vd = list.vertices[d];
+        // Corners in the order lower-left, upper-left, upper-right, lower-right (screen y down).
+        if (!(va.color == vb.color && va.color == vc.color && va.color == vd.color)) continue;
+        if (va.position.x != vb.position.x || vc.position.x != vd.position.x || vb.position.y != vc.position.y ||
+            va.position.y != vd.position.y || vb.position.y >= va.position.y || va.position.x >= vd.position.x)
+            continue;
+        if (va.uv.x != vb.uv.x || vc.uv.x != vd.uv.x || vb.uv.y != vc.uv.y || va.uv.y != vd.uv.y) continue;
+        SDL_Rect src{};
+        if (tex) {
+            const float u0 = va.uv.x * tw, u1 = vd.uv.x * tw, v0 = vb.uv.y * th, v1 = va.uv.y * th;
+            if (u1 <= u0 || v1 <= v0) continue;  // mirrored: leave it to the triangles
+            const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+            if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) continue;
+            src = SDL_Rect{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
+        }
+        flush(i);
+        pending = i + 6;
+        const SDL_FRect dst{vb.position.x, vb.position.y, vd.position.x - vb.position.x, va.position.y - vb.position.y};
+        const SDL_Color col = vertices_[a].color;
+        if (tex) {
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+        }
+    }
+    flush(n);
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() {

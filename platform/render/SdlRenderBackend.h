@@ -10,6 +10,7 @@
 struct SDL_Renderer;
 struct SDL_Vertex;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace wl {
 
@@ -36,6 +37,7 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
 
 private:
+    void DrawCommandRange(const DrawList& list, const DrawCommand& c, SDL_Texture* tex);
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     size_t lastTriangles_ = 0, lastCommands_ = 0;
