@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -114,6 +115,11 @@ int EventSystem::pressedPointerCount() const {
 }
 
 void EventSystem::OnEnable() {
+    // One system dispatches; a second one (say, a kept-alive object meeting a scene's own) waits.
+    if (g_current && g_current != this) {
+        Debug::LogWarning("More than one EventSystem is enabled; '" + gameObject()->name() + "' stays idle");
+        return;
+    }
     g_current = this;
     connection_ = Input::onPointer.Subscribe([this](const PointerEvent& e) { Process(e); });
 }

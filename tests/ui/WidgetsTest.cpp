@@ -3,6 +3,8 @@
 
 #include "support/EngineTest.h"
 #include "tests/ui/UiTestSupport.h"
+#include "platform/engine/Tween.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Toggle.h"
@@ -106,6 +108,36 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
     group->allowSwitchOff = true;
     Tap({300, 0});
     EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+// Draws nothing but remembers the group alpha it was drawn with.
+class AlphaProbe : public Graphic {
+public:
+    void Draw(DrawContext& ctx) override { drawnAlpha = ctx.groupAlpha; }
+    float drawnAlpha = -1;
+};
+
+TEST_F(WidgetsTest, CanvasGroupAlphaMultipliesDownTheSubtreeAndFades) {
+    GameObject* outer = GameObject::CreateUI("Popup", canvas->transform());
+    GameObject* inner = GameObject::CreateUI("Body", outer->transform());
+    auto* probe = GameObject::CreateUI("Label", inner->transform())->AddComponent<AlphaProbe>();
+    auto* a = outer->AddComponent<CanvasGroup>();
+    auto* b = inner->AddComponent<CanvasGroup>();
+    a->alpha = 0.5f;
+    b->alpha = 0.5f;
+    DrawList list;
+    Canvas::BuildFrame(list, {540, 960});
+    EXPECT_FLOAT_EQ(probe->drawnAlpha, 0.25f);
+    b->ignoreParentGroups = true;
+    Canvas::BuildFrame(list, {540, 960});
+    EXPECT_FLOAT_EQ(probe->drawnAlpha, 0.5f);
+
+    // A fade tween drives the group as an alpha target.
+    b->ignoreParentGroups = false;
+    Tweens::Fade(a, 0, 0.2f);
+    world.RunFor(0.25f);
+    Canvas::BuildFrame(list, {540, 960});
+    EXPECT_FLOAT_EQ(probe->drawnAlpha, 0);
 }
 
 }  // namespace
