@@ -17,7 +17,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/sdk/OpenLink.h"
 #include "platform/storage/Stores.h"
-#include "scenes/GalleryScene.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Wordloom: swipe the letters, find the words."};
@@ -38,10 +40,10 @@ int main(int argc, char** argv) {
     cli.add_option("--window", windowSize, "Window size in pixels, WxH (portrait phones: 540x960, 1080x2340, 1536x2048)");
     cli.add_option("--screenshot", screenshot, "Write the frame shown after --seconds of game time to this PNG file, then quit");
     std::string sceneName;
-    cli.add_option("--scene", sceneName, "Load this registered scene at start (for example: gallery)");
+    cli.add_option("--scene", sceneName, "Start in this registered scene instead of the intro (for example: gallery)");
     CLI11_PARSE(cli, argc, argv);
 
-    GalleryScene::Register();
+    game_scenes::RegisterAll();
     if (!sceneName.empty() && !wl::SceneManager::HasScene(sceneName)) {
         std::string names;
         for (const auto& n : wl::SceneManager::SceneNames()) names += (names.empty() ? "" : ", ") + n;
@@ -96,7 +98,9 @@ int main(int argc, char** argv) {
     wl::Stores::Open(wl::Application::persistentDataPath());
     wl::Application::SetOpenUrlHandler([](const std::string& url) { wl::OpenLink::Open(url); });
 
-    if (!sceneName.empty()) wl::SceneManager::LoadScene(sceneName);
+    // Real sound with a window; --headless keeps the silent backend.
+    if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenOrSilent());
+    wl::SceneManager::LoadScene(sceneName.empty() ? game_scenes::kStartScene : sceneName);
 
     const float frameTime = 1.0f / static_cast<float>(fps);
     const auto frameDuration = std::chrono::duration<double>(frameTime);
@@ -118,5 +122,6 @@ int main(int argc, char** argv) {
     wl::Stores::Settings().Flush();
     wl::Stores::EnginePrefs().Flush();
     wl::Engine::ResetAll();
+    wl::Audio::SetBackend(nullptr);  // closes the sound device before SDL shuts down
     return 0;
 }

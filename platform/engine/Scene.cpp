@@ -17,6 +17,7 @@ struct SceneState {
     std::string pendingLoad;
     bool hasPendingLoad = false;
     std::vector<std::shared_ptr<AsyncOperation>> loads;
+    int loadFrames = 2;
 };
 
 SceneState& S() {
@@ -80,6 +81,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     }
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName_ = name;
+    op->framesLeft_ = S().loadFrames;
+    op->totalFrames_ = S().loadFrames;
     S().loads.push_back(op);
     return op;
 }
@@ -111,7 +114,7 @@ void SceneManager::EndOfFrame() {
     // Loads finish one at a time, in the order they were asked for.
     auto op = s.loads.front();
     if (op->framesLeft_ > 0) --op->framesLeft_;
-    op->progress_ = 0.9f * (1.0f - static_cast<float>(op->framesLeft_) / 2.0f);
+    op->progress_ = 0.9f * (1.0f - static_cast<float>(op->framesLeft_) / static_cast<float>(op->totalFrames_));
     if (op->framesLeft_ > 0 || !op->allowSceneActivation) return;
     s.loads.erase(s.loads.begin());
     Activate(op->sceneName_);
@@ -121,8 +124,11 @@ void SceneManager::EndOfFrame() {
     for (auto& fn : callbacks) fn();
 }
 
+void SceneManager::SetLoadFrames(int frames) { S().loadFrames = frames < 2 ? 2 : frames; }
+
 void SceneManager::Reset() {
     auto& s = S();
+    s.loadFrames = 2;
     s.hasPendingLoad = false;
     s.loads.clear();
     s.building = nullptr;

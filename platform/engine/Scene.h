@@ -43,6 +43,7 @@ private:
     float progress_ = 0;
     bool done_ = false;
     int framesLeft_ = 2;
+    int totalFrames_ = 2;
     std::string sceneName_;
     std::vector<std::function<void()>> completed_;
 };
@@ -63,6 +64,10 @@ public:
     static Scene& GetActiveScene();
     // The scene of objects kept across loads.
     static Scene& DontDestroyOnLoadScene();
+
+    // Frames an asynchronous load takes before it may activate (at least 2). Building a scene is
+    // instant here; tests raise it to watch what waits on a load.
+    static void SetLoadFrames(int frames);
 
     // Raised after a scene became active, with its name.
     static inline Event<const std::string&> sceneLoaded;

@@ -1,0 +1,107 @@
+// Scene data of the intro, the main-menu scene and the two gameplay scenes.
+#include "scenes/GameScenes.h"
+
+#include "core/Constants.h"
+#include "core/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/timeline/TimelineDirector.h"
+#include "scenes/GalleryScene.h"
+#include "scenes/Managers.h"
+#include "scenes/UiKit.h"
+#include "ui/IntroScene.h"
+
+using namespace wl;
+using namespace ui_kit;
+
+namespace game_scenes {
+namespace {
+
+// The intro: the splash, and the first launch's cut-scene of four slides with the two story lines.
+void BuildIntro() {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    // Under every other canvas: the menus that load next cover the splash until the loading screen removes it.
+    GameObject* canvas = CanvasRoot("IntroCanvasRoot", -10);
+    auto* intro = canvas->AddComponent<IntroScene>();
+
+    GameObject* splash = Fill("FakeSplash", canvas->transform());
+    AddImage(splash, "splash", Color::White(), true);
+
+    GameObject* introCanvas = Fill("IntroCanvas", canvas->transform());
+    GameObject* panel = Fill("IntroVideoPanel", introCanvas->transform());
+    AddImage(panel, "", Palette("overlay_dim"), true);
+    auto* director = introCanvas->AddComponent<TimelineDirector>();
+    director->duration = 28;
+    const char* slides[] = {"intro_1_home", "intro_2_walk", "intro_3_book", "intro_4_evening"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* slide = Fill(std::string("Slide") + std::to_string(i + 1), panel->transform());
+        AddImage(slide, slides[i]);
+        slide->SetActive(false);
+        auto* track = director->AddTrack<ActivationTrack>();
+        track->target = slide;
+        track->clips.push_back({i * 7.0, 7.0});
+    }
+    // The story lines, each fading in and out over its clip.
+    GameObject* band = Node("StoryBand", panel->transform(), {0, -700}, {1000, 300});
+    AddImage(band, "panel_rounded", Palette("overlay_dim").WithAlpha(0.7f));
+    Text* story = AddText(Node("StoryText", band->transform(), {0, 0}, {920, 260}), "", 50, Palette("text_light"));
+    story->SetMaterialColor("_UnderlayColor", Palette("text_outline").WithAlpha(0.8f));
+    story->SetMaterialFloat("_UnderlayDilate", 0.2f);
+    auto* subtitles = director->AddTrack<CallbackTrack>();
+    subtitles->clips = {{1.0, 12.5, 0.8, 0.8}, {14.0, 13.0, 0.8, 0.8}};
+    Ref<Text> storyRef(story);
+    subtitles->onEnter = [storyRef](size_t i) {
+        if (storyRef && i < Constants::storyText.size()) storyRef->SetText(Constants::storyText[i]);
+    };
+    subtitles->onWeight = [storyRef](size_t, float w) {
+        if (storyRef) storyRef->color.a = w;
+    };
+
+    Ref<IntroScene> introRef(intro);
+    Button* skip = AddButton(canvas->transform(), "SkipButton", "Skip", {360, 820}, {280, 110}, "button_pill_secondary",
+                             [introRef] {
+                                 if (introRef) introRef->SkipIntroVideo();
+                             });
+    introCanvas->SetActive(false);
+    intro->FakeSplash = splash;
+    intro->introTimeline = director;
+    intro->introCanvas = introCanvas;
+    intro->IntroVideoPlanel = panel;
+    intro->skipButton = skip->gameObject();
+}
+
+void BuildMainMenu() {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    BuildManagers();
+}
+
+// A gameplay scene that is not built yet says so honestly, with a way back to the menu.
+void BuildPlaceholder(const std::string& title) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvas = CanvasRoot("Canvas");
+    AddImage(Fill("Background", canvas->transform()), "bg_meadow", Color::White(), true);
+    GameObject* hud = Node("HudArea", canvas->transform(), {0, 700}, {1000, 300});
+    AddImage(hud, "panel_rounded", Color::White().WithAlpha(0.6f));
+    AddText(Node("HudLabel", hud->transform(), {0, 0}, {940, 260}), "HUD area: not built yet", 48, Palette("text_dark"));
+    GameObject* board = Node("BoardArea", canvas->transform(), {0, -200}, {1000, 1100});
+    AddImage(board, "panel_rounded", Color::White().WithAlpha(0.35f));
+    AddText(Node("BoardLabel", board->transform(), {0, 0}, {940, 300}), title + "\n(the board comes next)", 52,
+            Palette("text_dark"));
+    AddButton(canvas->transform(), "HomeButton", "Menu", {0, -860}, {380, 130}, "button_pill_primary", [] {
+        if (GameManager::Instance) GameManager::Instance->Previous();
+    });
+}
+
+}  // namespace
+
+void RegisterAll() {
+    RegisterSharedTemplates();
+    SceneManager::RegisterScene("Intro", BuildIntro);
+    SceneManager::RegisterScene("MainMenu", BuildMainMenu);
+    SceneManager::RegisterScene("GamePlay", [] { BuildPlaceholder("Career task"); });
+    SceneManager::RegisterScene("DailyChallenge", [] { BuildPlaceholder("Daily challenge"); });
+    GalleryScene::Register();
+}
+
+}  // namespace game_scenes

@@ -1,0 +1,186 @@
+// The managers' scene data and the templates every scene shares.
+#include "scenes/Managers.h"
+
+#include <cctype>
+
+#include "core/GameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "scenes/UiKit.h"
+#include "ui/FadeController.h"
+#include "ui/Loading.h"
+#include "ui/LoadingSpinner.h"
+#include "ui/MainMenu.h"
+#include "ui/MenuManager.h"
+#include "ui/PopUp.h"
+#include "ui/SoundManager.h"
+#include "ui/StartPermissions.h"
+#include "ui/SubMenuManager.h"
+#include "ui/Toast.h"
+
+using namespace wl;
+using namespace ui_kit;
+
+namespace game_scenes {
+namespace {
+
+// Music, loops of the story scenes and the two panel loops; everything else plays once.
+bool IsLoop(SoundNames n) {
+    switch (n) {
+        case SoundNames::MENUBG: case SoundNames::GAMEPLAYBG: case SoundNames::WASHINGMACHINE:
+        case SoundNames::VACUUMCLEANER: case SoundNames::TVFOOTBALL: case SoundNames::PEOPLE_TALKING:
+        case SoundNames::TICKTICK: case SoundNames::COOKING: case SoundNames::ROMANTIC: case SoundNames::BEAT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void BuildSound() {
+    GameObject* root = GameObject::Create("SoundManager");
+    auto source = [&](const char* name, bool loop, float volume) {
+        auto* s = GameObject::Create(name, root->transform())->AddComponent<AudioSource>();
+        s->SetLoop(loop);
+        s->SetVolume(volume);
+        return s;
+    };
+    auto* sm = root->AddComponent<SoundManager>();
+    sm->backgroundMusic = source("BackgroundMusic", true, 0.6f);
+    sm->soundeffect = source("SoundEffect", false, 1.0f);
+    sm->popupSounds = source("PopupSounds", false, 1.0f);
+    sm->loopingSounds = source("LoopingSounds", true, 0.8f);
+    for (int i = 1; i < kSoundNamesCount; ++i) {
+        auto name = static_cast<SoundNames>(i);
+        auto clip = Resources::Load<AudioClip>("audio/" + Lower(SoundNameText(name)));
+        sm->clips.push_back({name, clip, IsLoop(name) ? SoundType::LOOP : SoundType::ONESHOT});
+    }
+}
+
+void BuildMenus() {
+    auto* mm = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+    Menu main;
+    main.Name = "Main menu";
+    main.StateScene = "MainMenu";
+    main.gameState = GameState::MAINMENU;
+    main.isLoadFromResource = true;
+    main.StatePrefabPath = "Menus/MainMenu";
+    main.NextState = {1, 2};
+    Menu career;
+    career.Name = "Career";
+    career.StateScene = "GamePlay";
+    career.gameState = GameState::GAMEPLAY;
+    career.NextState = {2};
+    career.PreviousState = 0;
+    career.previousStateMode = PreviousStateMode::Custom;
+    Menu challenge;
+    challenge.Name = "Challenge";
+    challenge.StateScene = "DailyChallenge";
+    challenge.gameState = GameState::DAILYCHALLENGE;
+    challenge.NextState = {1};
+    challenge.PreviousState = 0;
+    challenge.previousStateMode = PreviousStateMode::Custom;
+    mm->AllMenu = {main, career, challenge};
+}
+
+void BuildSubMenus() {
+    auto* smm = GameObject::Create("SubMenuManager")->AddComponent<SubMenuManager>();
+    SubMenu loading;
+    loading.path = "Panels/Loading";
+    loading.type = GameState::LOADING;
+    smm->subMenus = {loading};
+}
+
+// The fade: a full-screen image over everything, its "FadeIn" clip covering then uncovering the screen.
+void BuildFade() {
+    GameObject* canvas = CanvasRoot("FadeCanvas", 1000);
+    DontDestroyOnLoad(canvas);
+    GameObject* imgGo = Fill("FadeImage", canvas->transform());
+    Image* img = AddImage(imgGo, "", Palette("overlay_dim"));
+    img->color.a = 0;
+    auto clip = std::make_shared<AnimationClip>("FadeIn");
+    clip->AddCurve("FadeImage", AnimProperty::Alpha, {{0, 0}, {0.25f, 1}, {0.35f, 1}, {0.6f, 0}});
+    clip->AddEvent(0.3f, "OnBecomeVisible");
+    clip->AddEvent(0.6f, "OnFadeComplete");
+    auto* animator = canvas->AddComponent<Animator>();
+    animator->AddState("FadeIn", clip);
+    auto* fade = canvas->AddComponent<FadeController>();
+    fade->animator = animator;
+    fade->img = img;
+}
+
+}  // namespace
+
+void BuildManagers() {
+    // The game manager first: the others read its state as they wake.
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("StartPermissions")->AddComponent<StartPermissions>();
+    BuildSound();
+    BuildSubMenus();
+    if (!FadeController::Instance) BuildFade();
+    BuildMenus();  // last: it enters the first menu at once
+}
+
+void RegisterSharedTemplates() {
+    Resources::RegisterTemplate("Toast", MakeTemplate("Toast", [](GameObject& root) {
+        root.AddComponent<Canvas>()->sortingOrder = 900;
+        GameObject* strip = Node("Strip", root.transform(), {0, -560}, {860, 130});
+        strip->AddComponent<CanvasGroup>();
+        AddImage(strip, "panel_rounded", Palette("overlay_dim").WithAlpha(0.85f));
+        AddText(Node("Message", strip->transform(), {0, 0}, {800, 110}), "", 40, Palette("text_light"));
+        GameObject* busy = Fill("ActivityIndicator", root.transform());
+        AddImage(busy, "", Palette("overlay_dim").WithAlpha(0.5f), true);  // blocks touches while busy
+        GameObject* spinner = Node("Spinner", busy->transform(), {0, 0}, {160, 160});
+        AddImage(spinner, "spinner");
+        spinner->AddComponent<LoadingSpinner>()->spinSpeed = 4;
+        busy->SetActive(false);
+        auto* toast = root.AddComponent<Toast>();
+        toast->activityIndicator = busy;
+    }));
+
+    Resources::RegisterTemplate("Panels/Loading", MakeTemplate("Loading", [](GameObject& root) {
+        root.AddComponent<Canvas>()->sortingOrder = 500;
+        root.AddComponent<PopUp>()->MenuType = GameState::LOADING;
+        AddImage(Fill("Backdrop", root.transform()), "bg_menu", Color::White(), true);
+        GameObject* logo = Node("Logo", root.transform(), {0, 420}, {900, 300});
+        AddImage(logo, "logo");
+        GameObject* spinner = Node("Spinner", root.transform(), {0, -120}, {160, 160});
+        AddImage(spinner, "spinner", Palette("primary_button"));
+        spinner->AddComponent<LoadingSpinner>()->spinSpeed = 3;
+        GameObject* track = Node("BarTrack", root.transform(), {0, -420}, {760, 60});
+        AddImage(track, "progress_track");
+        GameObject* fillGo = Fill("BarFill", track->transform(), 5);
+        Image* fill = AddImage(fillGo, "progress_fill");
+        fill->type = Image::Type::Filled;
+        fill->fillMethod = Image::FillMethod::Horizontal;
+        fill->fillAmount = 0;
+        AddText(Node("Label", root.transform(), {0, -520}, {760, 70}), "Loading...", 44, Palette("text_dark"));
+        root.AddComponent<Loading>()->loadingFill = fill;
+    }));
+
+    Resources::RegisterTemplate("Menus/MainMenu", MakeTemplate("MainMenu", [](GameObject& root) {
+        root.AddComponent<Canvas>();
+        auto* menu = root.AddComponent<MainMenu>();
+        GameObject* content = Fill("Content", root.transform());
+        AddImage(Fill("Background", content->transform()), "bg_menu", Color::White(), true);
+        AddImage(Node("Logo", content->transform(), {0, 520}, {900, 300}), "logo");
+        Ref<MainMenu> ref(menu);
+        AddButton(content->transform(), "PlayButton", "Play", {0, -60}, {560, 180}, "button_pill_primary", [ref] {
+            if (ref) ref->OnClickPlay();
+        });
+        AddButton(content->transform(), "DailyChallengeButton", "Daily Challenge", {0, -280}, {560, 150},
+                  "button_pill_secondary", [ref] {
+                      if (ref) ref->OnClickDailyChallenge();
+                  });
+        menu->content = content;
+    }));
+}
+
+}  // namespace game_scenes

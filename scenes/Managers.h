@@ -1,0 +1,12 @@
+// The long-lived managers and their scene data: the menu graph, the pop-up panel registry, the sound
+// clip list and the fade. The main-menu scene holds them first; later copies remove themselves.
+#pragma once
+
+namespace game_scenes {
+
+// Creates the manager objects in the scene being built.
+void BuildManagers();
+// Registers the shared templates: "Toast", "Panels/Loading", "Menus/MainMenu".
+void RegisterSharedTemplates();
+
+}  // namespace game_scenes

@@ -1,0 +1,114 @@
+// The game's start as a player meets it: first launch through the cut-scene into the first task,
+// and a later launch from the splash to the main menu.
+#include <filesystem>
+
+#include "core/GameManager.h"
+#include "core/UserPrefs.h"
+#include "platform/engine/Application.h"
+#include "platform/storage/Stores.h"
+#include "scenes/GameScenes.h"
+#include "support/EngineTest.h"
+#include "support/Player.h"
+#include "ui/IntroScene.h"
+#include "ui/Loading.h"
+#include "ui/MainMenu.h"
+
+using namespace wl;
+
+namespace {
+
+class FlowScenarioTest : public wltest::EngineTest {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("wl-flow-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        Launch();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    // A start of the app on the same data folder.
+    void Launch() {
+        world.Reset();
+        Application::SetPersistentDataPath(dir.string());
+        Stores::Open(dir);
+        game_scenes::RegisterAll();
+        SceneManager::LoadScene(game_scenes::kStartScene);
+        world.Step();  // the scene is built at the end of this frame
+        world.Step();  // and starts in this one
+    }
+    std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
+    GameState State() { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }
+    int Count(const std::string& line) {
+        int n = 0;
+        for (auto& l : log.Lines()) n += l.text == line ? 1 : 0;
+        return n;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(FlowScenarioTest, FirstLaunchPlaysTheCutSceneAndSkipsIntoTheFirstTask) {
+    ASSERT_EQ(ActiveScene(), "Intro");
+    EXPECT_TRUE(UserPrefs::isFirstlaunch);
+    EXPECT_EQ(Count("Intro:VideoStarted"), 1);
+    GameObject* skip = GameObject::Find("IntroCanvasRoot/SkipButton");
+    EXPECT_EQ(skip, nullptr);  // hidden for the first 4 s
+    world.RunFor(3.9f);
+    EXPECT_EQ(GameObject::Find("IntroCanvasRoot/SkipButton"), nullptr);
+    world.RunFor(0.2f);
+    skip = GameObject::Find("IntroCanvasRoot/SkipButton");
+    ASSERT_NE(skip, nullptr);
+
+    SceneManager::SetLoadFrames(90);  // a slow device: the bar must hold at 80 %
+    wltest::Tap(world, skip);
+    wltest::Tap(world, skip);  // pressed twice: the intro ends once
+    EXPECT_EQ(Count("Intro:VideoSkip"), 1);
+    EXPECT_EQ(Count("Intro:VideoCompleted"), 1);
+
+    // The main menu scene comes up, then the menu system asks for the career scene through LOADING.
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::LOADING; }, 5));
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+    EXPECT_EQ(Loading::SceneName, "GamePlay");
+    ASSERT_TRUE(world.RunUntil([] { return FindObjectOfType<Loading>() != nullptr; }, 1));
+    Ref<Loading> loading(FindObjectOfType<Loading>());
+    world.RunFor(1.0f + 0.7f);  // "LoadScene" after 1 s, then the bar at 150 %/s
+    ASSERT_TRUE(loading);
+    EXPECT_FLOAT_EQ(loading->fill(), 80);
+    EXPECT_NE(ActiveScene(), "GamePlay");
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "GamePlay"; }, 3));
+    EXPECT_EQ(State(), GameState::LOADING);
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 1));
+    // Then the bar completes, the fade runs and takes the loading screen away.
+    ASSERT_TRUE(world.RunUntil([&] { return !loading; }, 2));
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    EXPECT_EQ(FindObjectOfType<IntroScene>(true), nullptr);
+    EXPECT_FALSE(UserPrefs::isFirstlaunch);
+    EXPECT_EQ(Count("GamePlay:Loading"), 1);
+}
+
+TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
+    // First launch, skipped after 4 s, on into the first task; then quit.
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 10));
+    Stores::Settings().Flush();
+
+    log.Clear();
+    Launch();
+    EXPECT_FALSE(UserPrefs::isFirstlaunch);
+    EXPECT_EQ(Count("Intro:SplashShown"), 1);
+    EXPECT_EQ(Count("Intro:VideoStarted"), 0);
+    ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MainMenu"; }, 2));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 1));
+    auto* menu = FindObjectOfType<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->content->activeSelf());  // shown on later launches
+    // Play from the menu goes to the career scene through the loading screen.
+    wltest::Tap(world, GameObject::Find("MainMenu(Clone)/Content/PlayButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 5));
+    EXPECT_EQ(ActiveScene(), "GamePlay");
+}
+
+}  // namespace
