@@ -108,9 +108,14 @@ void SdlRenderBackend::DrawCommandRange(const DrawList& list, const DrawCommand&
             if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) continue;
             src = SDL_Rect{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
         }
+        // Edges snap to whole pixels here: the software blitter truncates position and size separately,
+        // which would open one-pixel seams between the cells of a 9-slice.
+        const float x0 = std::round(vb.position.x), y0 = std::round(vb.position.y);
+        const float x1 = std::round(vd.position.x), y1 = std::round(va.position.y);
+        if (x1 <= x0 || y1 <= y0) continue;
         flush(i);
         pending = i + 6;
-        const SDL_FRect dst{vb.position.x, vb.position.y, vd.position.x - vb.position.x, va.position.y - vb.position.y};
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         const SDL_Color col = vertices_[a].color;
         if (tex) {
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);

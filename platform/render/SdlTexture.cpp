@@ -10,9 +10,10 @@
 
 namespace wl {
 namespace {
+// Never destroyed: textures held by other statics may outlive any static set.
 std::unordered_set<SdlTexture*>& Live() {
-    static std::unordered_set<SdlTexture*> live;
-    return live;
+    static auto* live = new std::unordered_set<SdlTexture*>();
+    return *live;
 }
 }  // namespace
 

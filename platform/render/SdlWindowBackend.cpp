@@ -33,6 +33,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(int width, int height
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->window_) {
         error = std::string("No window could be opened: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Renderer* r = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
@@ -48,15 +49,25 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(int width, int height
     return b;
 }
 
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::ForEvents(int w, int h) {
+    std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend());
+    b->pixelW_ = b->pointW_ = w;
+    b->pixelH_ = b->pointH_ = h;
+    return b;
+}
+
 SdlWindowBackend::~SdlWindowBackend() {
     DestroyRenderer();
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 }
 
 Vector2 SdlWindowBackend::size() const { return {float(pixelW_), float(pixelH_)}; }
 
 void SdlWindowBackend::RefreshSize() {
+    if (!renderer_ || !window_) return;
     SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
     SDL_GetWindowSize(window_, &pointW_, &pointH_);
     Screen::SetSize(pixelW_, pixelH_);
@@ -66,7 +77,7 @@ void SdlWindowBackend::RefreshSize() {
 }
 
 void SdlWindowBackend::Present() {
-    SDL_RenderPresent(renderer_);
+    if (renderer_) SDL_RenderPresent(renderer_);
 }
 
 Vector2 SdlWindowBackend::ToScreen(float x, float y) const {

@@ -19,6 +19,8 @@ public:
     // Opens the window (width x height pixels, portrait 540 x 960 by default); null with the reason
     // in `error` when no display or renderer can be had.
     static std::unique_ptr<SdlWindowBackend> Create(int width, int height, const std::string& title, std::string& error);
+    // No window at all: only the event translation, for a screen of that many pixels (tests).
+    static std::unique_ptr<SdlWindowBackend> ForEvents(int pixelWidth, int pixelHeight);
     ~SdlWindowBackend() override;
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -130,6 +131,41 @@ TEST_F(BackendTest, KeysMapToEngineKeys) {
     EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_7), wl::KeyCode::Alpha7);
     EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_RETURN), wl::KeyCode::Return);
     EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_CAPSLOCK), wl::KeyCode::None);
+}
+
+TEST_F(BackendTest, WindowEventsReachInputWithYFlipped) {
+    auto events = wl::SdlWindowBackend::ForEvents(540, 960);
+    std::vector<wl::PointerEvent> seen;
+    auto sub = wl::Input::onPointer.Subscribe([&](const wl::PointerEvent& e) { seen.push_back(e); });
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100, e.button.y = 10;  // near the top of the window
+    events->HandleEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = 0.5f, e.tfinger.y = 0.75f;
+    events->HandleEvent(e);
+    e.type = SDL_FINGERUP;
+    events->HandleEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    events->HandleEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_QUIT;
+    events->HandleEvent(e);
+    world.Step();
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].phase, wl::PointerPhase::Down);
+    EXPECT_EQ(seen[0].screenPosition, wl::Vector2(100, 950));
+    EXPECT_EQ(seen[1].pointerId, 0);  // the first finger is pointer 0, like the mouse
+    EXPECT_EQ(seen[1].screenPosition, wl::Vector2(270, 240));
+    EXPECT_EQ(seen[2].phase, wl::PointerPhase::Up);
+    EXPECT_TRUE(wl::Input::GetKeyDown(wl::KeyCode::Escape));
+    EXPECT_TRUE(wl::Application::quitRequested());
 }
 
 }  // namespace
