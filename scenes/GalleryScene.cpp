@@ -83,8 +83,7 @@ GameObject* GalleryScene::Build() {
 
     GameObject* bg = GameObject::CreateUI("Background", root);
     bg->rectTransform()->Stretch();
-    // A flat backdrop: the software renderer crashes drawing a full-screen sprite scaled up past 540 x 960.
-    AddImage(bg, "", Palette("background_bottom"))->raycastTarget = false;
+    AddImage(bg, "bg_menu")->raycastTarget = false;
 
     // The card everything sits on.
     GameObject* card = Node("Card", root, {0, -30}, {1000, 1760});
