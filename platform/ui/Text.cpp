@@ -302,6 +302,32 @@ void Text::Draw(DrawContext& ctx) {
         if (animatedScale && px > 12) px = 12.0f * std::pow(1.08f, std::round(std::log(px / 12.0f) / std::log(1.08f)));
         return std::max(1, static_cast<int>(std::lround(px)));
     };
+    // One glyph bitmap as a quad; x0/yTop: its top-left in local units.
+    auto emitGlyph = [&](const Font::Glyph& g, float unit, float x0, float yTop, Color c) {
+        DrawVertex v[4];
+        if (axisAligned) {
+            // Whole-pixel placement keeps glyph edges sharp.
+            Vector2 s = ctx.ToScreen(m.Apply(Vector3{x0, yTop, 0}));
+            s = {std::round(s.x), std::round(s.y)};
+            const float w = g.width * unit * ctx.scale * m.a, h = g.height * unit * ctx.scale * m.d;
+            v[0].position = {s.x, s.y + h};
+            v[1].position = {s.x, s.y};
+            v[2].position = {s.x + w, s.y};
+            v[3].position = {s.x + w, s.y + h};
+        } else {
+            const float w = g.width * unit, h = g.height * unit;
+            v[0].position = ctx.ToScreen(m.Apply(Vector3{x0, yTop - h, 0}));
+            v[1].position = ctx.ToScreen(m.Apply(Vector3{x0, yTop, 0}));
+            v[2].position = ctx.ToScreen(m.Apply(Vector3{x0 + w, yTop, 0}));
+            v[3].position = ctx.ToScreen(m.Apply(Vector3{x0 + w, yTop - h, 0}));
+        }
+        v[0].uv = {g.uv.xMin(), g.uv.yMax()};
+        v[1].uv = {g.uv.xMin(), g.uv.yMin()};
+        v[2].uv = {g.uv.xMax(), g.uv.yMin()};
+        v[3].uv = {g.uv.xMax(), g.uv.yMax()};
+        for (auto& vv : v) vv.color = c;
+        ctx.list->AddQuad(g.texture, v);
+    };
     auto emitLayer = [&](int layer) {  // 0 underlay, 1 outline, 2 face
         for (size_t i = 0; i < shown; ++i) {
             const CharacterInfo& ci = info_[i];
@@ -322,34 +348,15 @@ void Text::Draw(DrawContext& ctx) {
             }
             c = DrawColor(ctx, c);
             if (c.a <= 0) continue;
-            const Font::Glyph& g = f->GetGlyph(ci.codepoint, ps, stroke);
-            if (!g.texture) continue;
             const float unit = ci.size / float(ps);  // local units per raster pixel
-            const float x0 = ci.localCorners[0].x + (g.left + offX) * unit;
-            const float yTop = ci.baseline + (g.top + offY) * unit;
-            DrawVertex v[4];
-            if (axisAligned) {
-                // Whole-pixel placement keeps glyph edges sharp.
-                Vector2 s = ctx.ToScreen(m.Apply(Vector3{x0, yTop, 0}));
-                s = {std::round(s.x), std::round(s.y)};
-                const float w = g.width * unit * ctx.scale * m.a, h = g.height * unit * ctx.scale * m.d;
-                v[0].position = {s.x, s.y + h};
-                v[1].position = {s.x, s.y};
-                v[2].position = {s.x + w, s.y};
-                v[3].position = {s.x + w, s.y + h};
-            } else {
-                const float w = g.width * unit, h = g.height * unit;
-                v[0].position = ctx.ToScreen(m.Apply(Vector3{x0, yTop - h, 0}));
-                v[1].position = ctx.ToScreen(m.Apply(Vector3{x0, yTop, 0}));
-                v[2].position = ctx.ToScreen(m.Apply(Vector3{x0 + w, yTop, 0}));
-                v[3].position = ctx.ToScreen(m.Apply(Vector3{x0 + w, yTop - h, 0}));
-            }
-            v[0].uv = {g.uv.xMin(), g.uv.yMax()};
-            v[1].uv = {g.uv.xMin(), g.uv.yMin()};
-            v[2].uv = {g.uv.xMax(), g.uv.yMin()};
-            v[3].uv = {g.uv.xMax(), g.uv.yMax()};
-            for (auto& vv : v) vv.color = c;
-            ctx.list->AddQuad(g.texture, v);
+            auto place = [&](const Font::Glyph& g) {
+                if (g.texture)
+                    emitGlyph(g, unit, ci.localCorners[0].x + (g.left + offX) * unit, ci.baseline + (g.top + offY) * unit, c);
+            };
+            // A stroked glyph is a ring around the outline; the underlay also fills the shape itself so a
+            // see-through face shows the underlay rather than a hole.
+            if (layer == 0 && stroke > 0) place(f->GetGlyph(ci.codepoint, ps, 0));
+            place(f->GetGlyph(ci.codepoint, ps, stroke));
         }
     };
     if (underlayColor_.a > 0) emitLayer(0);
