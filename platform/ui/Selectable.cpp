@@ -14,10 +14,15 @@ Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    RefreshBaseLook();
+}
+
+void Selectable::RefreshBaseLook() {
     if (Graphic* g = targetGraphic.Get()) {
         baseColor_ = g->color;
         baseScale_ = g->transform()->localScale();
         captured_ = true;
+        appliedTint_ = -1;
     }
 }
 

@@ -31,6 +31,9 @@ public:
     // Own flag and every canvas group above.
     bool IsInteractable() const;
     bool isPressed() const { return pressed_; }
+    // The resting colour and scale are taken from the target graphic at Awake; code that changes
+    // them later calls this so the pressed look returns to the new ones.
+    void RefreshBaseLook();
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;

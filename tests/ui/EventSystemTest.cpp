@@ -116,4 +116,32 @@ TEST_F(EventSystemTest, PressBubblesToTheNearestHandlerAndPointersAreSeparate) {
     EXPECT_EQ(es->pressedPointerCount(), 0);
 }
 
+// Drags go to the pressed object for every move while held, wherever the pointer is.
+class DragCounter : public Behaviour, public IPointerDownHandler, public IDragHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override {}
+    void OnDrag(const PointerEventData& e) override {
+        ++drags;
+        last = e.canvasPosition;
+        dragging = e.dragging;
+    }
+    int drags = 0;
+    Vector2 last;
+    bool dragging = false;
+};
+
+TEST_F(EventSystemTest, DragsFollowThePressedObjectUntilRelease) {
+    auto* counter = MakeBox("Handle", canvas->transform(), {0, 0}, {100, 100})->AddComponent<DragCounter>();
+    Pointer(world, PointerPhase::Move, {0, 0});  // hovering only
+    Pointer(world, PointerPhase::Down, {0, 0});
+    Pointer(world, PointerPhase::Move, {200, 0});
+    Pointer(world, PointerPhase::Move, {400, 300});
+    Pointer(world, PointerPhase::Up, {400, 300});
+    Pointer(world, PointerPhase::Move, {0, 0});
+    EXPECT_EQ(counter->drags, 2);
+    EXPECT_TRUE(counter->dragging);
+    EXPECT_NEAR(counter->last.x, 400, 1e-3);
+    EXPECT_NEAR(counter->last.y, 300, 1e-3);
+}
+
 }  // namespace
