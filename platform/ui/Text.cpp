@@ -39,6 +39,7 @@ Layout Compute(Font& font, const std::vector<RichRun>& runs, float sizeScale, fl
             L.glyphs.push_back({cp, 0, adv, size, 0, r.color, r.alpha});
         }
     }
+    if (L.glyphs.empty()) return L;  // no lines, no size
     // Greedy word wrap: on overflow, break after the line's last space (or before this character).
     int line = 0;
     float x = 0;

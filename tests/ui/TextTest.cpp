@@ -166,6 +166,9 @@ TEST_F(TextTest, PreferredSizeGrowsWithTheText) {
     EXPECT_GT(lines->preferredHeight(), 1.8f * one->preferredHeight());
     Text* big = MakeText("<size=80>WW</size>", {1000, 100});
     EXPECT_NEAR(big->preferredWidth(), 2 * one->preferredWidth(), 3.0f);  // hinted advances round per size
+    Text* empty = MakeText("", {1000, 100});
+    EXPECT_EQ(empty->preferredSize(), Vector2(0, 0));
+    EXPECT_EQ(empty->characterCount(), 0);
 }
 
 TEST_F(TextTest, AutoSizeShrinksToFitBetweenItsLimits) {
