@@ -4,8 +4,11 @@
 
 #include <string>
 
-#include "bench/render_UiSources.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
 #include "platform/engine/HeadlessWorld.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/base/Debug.h"

@@ -8,8 +8,7 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/ui/Canvas.h"
 
-// The bench links only the UI library, so the scene's source is compiled in here.
-#include "scenes/GalleryScene.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "scenes/GalleryScene.h"
 
 namespace {
 
