@@ -22,48 +22,12 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/UiKit.h"
 
 using namespace wl;
+using namespace ui_kit;
 
 namespace {
-
-// Palette colours by name (data/palette.json); the look falls back to white if one is missing.
-Color Palette(const std::string& name) {
-    auto palette = Resources::LoadJson("palette");
-    if (palette && palette->contains("colors")) {
-        const auto& colors = palette->at("colors");
-        if (colors.contains(name) && colors.at(name).is_string())
-            if (auto c = RichText::ParseColor(colors.at(name).get<std::string>())) return *c;
-    }
-    return Color::White();
-}
-
-GameObject* Node(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    go->rectTransform()->SetSizeDelta(size);
-    go->rectTransform()->SetAnchoredPosition(at);
-    return go;
-}
-
-Image* AddImage(GameObject* go, const std::string& sprite, Color tint = Color::White()) {
-    auto* img = go->AddComponent<Image>();
-    if (!sprite.empty()) img->SetSprite("sprites/" + sprite);
-    img->color = tint;
-    if (img->sprite && img->sprite->HasBorder()) img->type = Image::Type::Sliced;
-    return img;
-}
-
-Text* AddText(GameObject* go, const std::string& text, float size, Color color,
-              Text::HorizontalAlignment align = Text::HorizontalAlignment::Center) {
-    auto* t = go->AddComponent<Text>();
-    t->SetText(text);
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = align;
-    t->verticalAlignment = Text::VerticalAlignment::Middle;
-    t->raycastTarget = false;
-    return t;
-}
 
 // A section caption on the left, in the muted text colour.
 void Caption(Transform* root, const std::string& text, float y) {
@@ -83,15 +47,15 @@ GameObject* GalleryScene::Build() {
 
     GameObject* bg = GameObject::CreateUI("Background", root);
     bg->rectTransform()->Stretch();
-    AddImage(bg, "bg_menu")->raycastTarget = false;
+    AddImage(bg, "bg_menu");
 
     // The card everything sits on.
     GameObject* card = Node("Card", root, {0, -30}, {1000, 1760});
-    AddImage(card, "panel_bordered")->raycastTarget = false;
+    AddImage(card, "panel_bordered");
     Transform* c = card->transform();
 
     GameObject* header = Node("Header", root, {0, 830}, {620, 130});
-    AddImage(header, "panel_header")->raycastTarget = false;
+    AddImage(header, "panel_header");
     Text* title = AddText(Node("Title", header->transform(), {0, 6}, {600, 110}), "UI Gallery", 64, Palette("text_light"));
     title->SetMaterialColor("_OutlineColor", Palette("text_outline"));
     title->SetMaterialFloat("_OutlineWidth", 0.12f);
@@ -115,23 +79,21 @@ GameObject* GalleryScene::Build() {
     // Fills: a bar and a radial timer.
     Caption(c, "Filled bar and radial fill", 400);
     GameObject* track = Node("BarTrack", c, {-130, 330}, {640, 56});
-    AddImage(track, "progress_track")->raycastTarget = false;
+    AddImage(track, "progress_track");
     GameObject* fillGo = GameObject::CreateUI("BarFill", track->transform());
     fillGo->rectTransform()->Stretch({4, 4}, {4, 4});
     Image* fill = AddImage(fillGo, "progress_fill");
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.65f;
-    fill->raycastTarget = false;
     AddText(Node("BarLabel", track->transform(), {0, 0}, {640, 56}), "65%", 34, Palette("text_light"));
     GameObject* ringBack = Node("RingTrack", c, {340, 330}, {150, 150});
-    AddImage(ringBack, "ring", Palette("text_muted").WithAlpha(0.3f))->raycastTarget = false;
+    AddImage(ringBack, "ring", Palette("text_muted").WithAlpha(0.3f));
     Image* radial = AddImage(Node("Radial", ringBack->transform(), {0, 0}, {150, 150}), "ring", Palette("secondary_button"));
     radial->type = Image::Type::Filled;
     radial->fillMethod = Image::FillMethod::Radial360;
     radial->fillOrigin = Image::Origin360Top;
     radial->fillAmount = 0.7f;
-    radial->raycastTarget = false;
     AddText(Node("RadialLabel", ringBack->transform(), {0, 0}, {150, 150}), "7s", 44, Palette("secondary_button_dark"));
 
     // A thick smoothed line through a few letter bubbles, with sparkles over it.
@@ -147,7 +109,7 @@ GameObject* GalleryScene::Build() {
     const char* letters = "WORDS";
     for (size_t i = 0; i < stops.size(); ++i) {
         GameObject* dot = Node(std::string("Bubble") + letters[i], c, {stops[i].x, stops[i].y}, {92, 92});
-        AddImage(dot, "letter_bubble")->raycastTarget = false;
+        AddImage(dot, "letter_bubble");
         AddText(Node("Letter", dot->transform(), {0, 2}, {92, 92}), std::string(1, letters[i]), 50, Palette("text_light"));
     }
     GameObject* sparkGo = Node("Sparkles", c, {0, 90}, {10, 10});
@@ -172,7 +134,7 @@ GameObject* GalleryScene::Build() {
     auto* anim = pulse->AddComponent<Animator>();
     anim->AddState("Pulse", AnimationClip::Pulse("Pulse", 1.2f, 1.06f));
     GameObject* play = Node("PlayButton", pulse->transform(), {0, 0}, {420, 150});
-    AddImage(play, "button_pill_primary");
+    AddImage(play, "button_pill_primary", Color::White(), true);
     play->AddComponent<Button>();
     AddText(Node("Label", play->transform(), {0, 6}, {420, 130}), "PLAY", 60, Palette("text_light"))
         ->SetMaterialColor("_OutlineColor", Palette("primary_button_dark"));
@@ -202,9 +164,9 @@ GameObject* GalleryScene::Build() {
     struct ToggleSpec { const char* name; const char* label; float x; bool on; };
     for (const ToggleSpec& spec : {ToggleSpec{"SoundToggle", "Sound", -400, true}, ToggleSpec{"MusicToggle", "Music", 60, false}}) {
         GameObject* toggleGo = Node(spec.name, c, {spec.x, -700}, {110, 110});
-        AddImage(toggleGo, "slot_tile", spec.on ? Palette("success") : Palette("disabled_button"));
+        AddImage(toggleGo, "slot_tile", spec.on ? Palette("success") : Palette("disabled_button"), true);
         GameObject* check = Node("Check", toggleGo->transform(), {0, 0}, {84, 84});
-        AddImage(check, "icon_check", Palette("text_light"))->raycastTarget = false;
+        AddImage(check, "icon_check", Palette("text_light"));
         auto* toggle = toggleGo->AddComponent<Toggle>();
         toggle->graphic = check->GetComponent<Image>();
         toggle->transition = Selectable::Transition::Scale;  // the colour shows the value
