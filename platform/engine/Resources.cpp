@@ -46,6 +46,12 @@ TemplateRef Resources::LoadTemplate(const std::string& path) {
     return it == t.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (auto& [path, _] : Templates()) paths.push_back(path);
+    return paths;
+}
+
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(const std::string& path) {
     auto& cache = JsonCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;

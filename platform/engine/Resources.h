@@ -8,6 +8,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,6 +31,7 @@ class Resources {
 public:
     static void RegisterTemplate(const std::string& path, TemplateRef tmpl);
     static TemplateRef LoadTemplate(const std::string& path);
+    static std::vector<std::string> TemplatePaths();
 
     // A JSON data asset: <packaged data folder>/<path>.json, parsed once and cached.
     static std::shared_ptr<const nlohmann::json> LoadJson(const std::string& path);
