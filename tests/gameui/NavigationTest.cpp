@@ -6,7 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "support/EngineTest.h"
+#include "support/DataFolderTest.h"
 #include "ui/Loading.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUp.h"
@@ -17,12 +17,9 @@ using namespace wl;
 
 namespace {
 
-class NavigationTest : public wltest::EngineTest {
+class NavigationTest : public wltest::DataFolderTest {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("wl-nav-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        Application::SetPersistentDataPath(dir.string());
         for (const char* name : {"Home", "Play", "Quiz"}) SceneManager::RegisterScene(name, [] {});
         Resources::RegisterTemplate("Test/Overlay", MakeTemplate("Overlay", [](GameObject&) {}));
         SceneManager::LoadScene("Home");
@@ -33,10 +30,6 @@ protected:
         loadingScreen = GameManager::onStateChange.Subscribe([](GameState s) {
             if (s == GameState::LOADING) SceneManager::LoadSceneAsync(Loading::SceneName);
         });
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(dir);
     }
     static Menu MakeMenu(const std::string& scene, GameState state, std::vector<int> next) {
         Menu m;
@@ -64,7 +57,6 @@ protected:
     }
     std::string Scene() { return SceneManager::GetActiveScene().name(); }
 
-    std::filesystem::path dir;
     GameManager* gm = nullptr;
     Connection loadingScreen;
 };

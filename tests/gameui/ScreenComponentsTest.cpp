@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
-#include "support/EngineTest.h"
+#include "support/DataFolderTest.h"
 #include "ui/DestroyAfter.h"
 #include "ui/FadeController.h"
 #include "ui/Loading.h"
@@ -18,20 +18,13 @@ using namespace wl;
 
 namespace {
 
-class ScreenComponentsTest : public wltest::EngineTest {
+class ScreenComponentsTest : public wltest::DataFolderTest {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("wl-screens-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        Application::SetPersistentDataPath(dir.string());
         SceneManager::RegisterScene("GamePlay", [] {});
         SceneManager::RegisterScene("MainMenu", [] {});
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
         DontDestroyOnLoad(gm->gameObject());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(dir);
     }
     Loading* MakeLoading() {
         auto* go = GameObject::CreateUI("LoadingScreen");
@@ -41,7 +34,6 @@ protected:
         loading->loadingFill = fill;
         return loading;
     }
-    std::filesystem::path dir;
     GameManager* gm = nullptr;
 };
 

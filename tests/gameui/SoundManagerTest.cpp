@@ -6,19 +6,16 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/engine/Application.h"
-#include "support/EngineTest.h"
+#include "support/DataFolderTest.h"
 #include "ui/SoundManager.h"
 
 using namespace wl;
 
 namespace {
 
-class SoundManagerTest : public wltest::EngineTest {
+class SoundManagerTest : public wltest::DataFolderTest {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("wl-sound-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        Application::SetPersistentDataPath(dir.string());
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
         auto* root = GameObject::Create("SoundManager");
         auto source = [&](const char* name, bool loop) {
@@ -42,10 +39,6 @@ protected:
                      clip(SoundNames::WASHINGMACHINE, SoundType::LOOP, 3),
                      clip(SoundNames::VACUUMCLEANER, SoundType::LOOP, 3)};
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(dir);
-    }
     SilentAudioBackend& audio() { return *SilentAudioBackend::Current(); }
     float Heard(const char* source) {
         float v = 0;
@@ -54,7 +47,6 @@ protected:
     }
     std::string MusicClip() { return sm->backgroundMusic->clip() ? sm->backgroundMusic->clip()->name() : ""; }
 
-    std::filesystem::path dir;
     GameManager* gm = nullptr;
     SoundManager* sm = nullptr;
 };

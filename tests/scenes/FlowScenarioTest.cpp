@@ -7,7 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
-#include "support/EngineTest.h"
+#include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/IntroScene.h"
 #include "ui/Loading.h"
@@ -17,22 +17,12 @@ using namespace wl;
 
 namespace {
 
-class FlowScenarioTest : public wltest::EngineTest {
+class FlowScenarioTest : public wltest::DataFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("wl-flow-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        Launch();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(dir);
-    }
-    // A start of the app on the same data folder.
+    void SetUp() override { Launch(); }
+    // A start of the app on the data folder (a restart keeps what the last run saved).
     void Launch() {
-        world.Reset();
-        Application::SetPersistentDataPath(dir.string());
-        Stores::Open(dir);
+        Restart();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();  // the scene is built at the end of this frame
@@ -46,7 +36,6 @@ protected:
         return n;
     }
 
-    std::filesystem::path dir;
 };
 
 TEST_F(FlowScenarioTest, FirstLaunchPlaysTheCutSceneAndSkipsIntoTheFirstTask) {
@@ -93,7 +82,6 @@ TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
     world.RunFor(4.1f);
     wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 10));
-    Stores::Settings().Flush();
 
     log.Clear();
     Launch();

@@ -7,7 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
-#include "support/EngineTest.h"
+#include "support/DataFolderTest.h"
 #include "ui/FadeController.h"
 #include "ui/IntroScene.h"
 #include "ui/Loading.h"
@@ -22,20 +22,9 @@ using namespace wl;
 
 namespace {
 
-class SweepTest : public wltest::EngineTest {
+class SweepTest : public wltest::DataFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("wl-sweep-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        Application::SetPersistentDataPath(dir.string());
-        Stores::Open(dir);
-        game_scenes::RegisterAll();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
+    void SetUp() override { game_scenes::RegisterAll(); }
 };
 
 // What each scene promises once it has been built and has run a frame.
@@ -79,9 +68,8 @@ const std::map<std::string, std::function<void()>>& SceneChecks() {
 TEST_F(SweepTest, EverySceneBuildsWithoutErrorsAndKeepsItsPromises) {
     for (const std::string& name : SceneManager::SceneNames()) {
         SCOPED_TRACE(name);
-        world.Reset();
+        Restart();
         game_scenes::RegisterAll();
-        Stores::Open(dir);
         SceneManager::LoadScene(name);
         world.Step();
         world.Step();
