@@ -1,0 +1,19 @@
+// Clears the HUD's outward hooks between runs.
+#include "ui/HudHooks.h"
+
+#include "platform/engine/base/Statics.h"
+
+namespace {
+
+wl::StaticReset reset{[] {
+    HudHooks::showRewardedVideo = nullptr;
+    HudHooks::rewardUser.Clear();
+    HudHooks::tutorialComplete = nullptr;
+    HudHooks::hideTutorialText = nullptr;
+    HudHooks::coinEffect = nullptr;
+    HudHooks::resourceEvent = nullptr;
+    HudHooks::revealChallengeBoard = nullptr;
+    HudHooks::challengeComplete = nullptr;
+}};
+
+}  // namespace
