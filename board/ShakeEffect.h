@@ -1,0 +1,20 @@
+// ShakeEffect: the short horizontal shake of a display letter after a wrong word.
+#pragma once
+
+#include "platform/engine/Component.h"
+
+class ShakeEffect : public wl::Behaviour {
+public:
+    ShakeEffect();
+
+    float speed = 1;
+    float amount = 1;
+    bool startEffect = false;
+
+    void StartShake();
+    void StopShake();
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,77 @@
+// Launching the flying letters of a found word or a bonus word.
+#include "board/WordsEffects.h"
+
+#include <algorithm>
+
+#include "board/MoveText.h"
+#include "board/WordItem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/base/Debug.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// The letter a display slot shows: the label of its first child.
+std::string SlotText(wl::Transform* slot) {
+    if (slot->childCount() == 0) return {};
+    auto* label = slot->GetChild(0)->gameObject()->GetComponent<wl::Text>();
+    return label ? label->text() : std::string();
+}
+
+}  // namespace
+
+void WordsEffects::ShowEffect(const std::vector<WordItem*>& targetList, const std::string& correctText) {
+    std::vector<wl::Transform*> targets;
+    targets.reserve(targetList.size());
+    for (WordItem* item : targetList) targets.push_back(item ? item->transform() : nullptr);
+    ShowEffect(targets, correctText);
+}
+
+void WordsEffects::ShowEffect(const std::vector<wl::Transform*>& targetList, const std::string& correctText) {
+    if (!wordsContainer || !dailyChallengeWord) {
+        wl::Debug::LogError("WordsEffects: no display or letter template");
+        return;
+    }
+    const int n = std::min(wordsContainer->childCount(), static_cast<int>(targetList.size()));
+    for (int i = 0; i < n; ++i) {
+        wl::Transform* slot = wordsContainer->GetChild(i);
+        if (!slot->gameObject()->activeInHierarchy()) continue;
+        ++textCounts;
+        wl::GameObject* letter = wl::Instantiate(dailyChallengeWord, transform());
+        letter->transform()->SetLocalScale({1, 1, 1});
+        letter->transform()->SetPosition(slot->position());
+        if (auto* label = letter->GetComponentInChildren<wl::Text>(true)) label->SetText(SlotText(slot));
+        if (auto* move = letter->GetComponent<MoveText>()) {
+            move->target = targetList[i];
+            move->letterIndex = i;
+            move->correctText = correctText;
+            move->totalLetters = n;
+        }
+    }
+}
+
+void WordsEffects::ShowEffect() {
+    if (!wordsContainer || !bonusWord) {
+        wl::Debug::LogError("WordsEffects: no display or letter template");
+        return;
+    }
+    const int n = wordsContainer->childCount();
+    for (int i = 0; i < n; ++i) {
+        wl::Transform* slot = wordsContainer->GetChild(i);
+        if (!slot->gameObject()->activeInHierarchy()) continue;
+        ++textCounts;
+        wl::GameObject* letter = wl::Instantiate(bonusWord, transform());
+        letter->transform()->SetLocalScale({1, 1, 1});
+        letter->transform()->SetPosition(slot->position());
+        if (auto* label = letter->GetComponentInChildren<wl::Text>(true)) label->SetText(SlotText(slot));
+        if (auto* move = letter->GetComponent<MoveText>()) {
+            move->target = target;
+            move->letterIndex = i;
+            move->totalLetters = n;
+        }
+    }
+}
+
+void WordsEffects::TextDestroyed() { --textCounts; }
