@@ -81,6 +81,8 @@ public:
     void OnPointerEnter(const std::string& _letter);
     void OnResetPreviousPointer(const std::string& _letter);
     void SetLineReference(wl::LineRenderer* _line);
+    // The finger lift of a wheel drag (also the keyboard's Enter): lock the wheel and hand the word to "Manager".
+    void SubmitCurrentWord();
     void ResetCurrentWord();
     void ResetTextFields();
     void ShowLettersOnWordContainer();
