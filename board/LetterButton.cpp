@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "board/AutoComplete.h"
 #include "board/CurveGenerator.h"
 #include "board/HandTutorial.h"
 #include "board/LetterContainer.h"
@@ -24,8 +25,6 @@ wl::StaticReset resetLetterButton{[] {
     LetterButton::speed = 7;
 }};
 
-bool AutoFillRunning() { return false; }
-
 void PlayLetterChose() {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(SoundNames::LETTERCHOSE);
 }
@@ -37,7 +36,7 @@ LetterButton::LetterButton() = default;
 bool LetterButton::InputBlocked() {
     if (LevelManager::isLevelCompleted) return true;
     if (wl::Input::touchCount() > 1) return true;
-    if (AutoFillRunning()) return true;
+    if (AutoComplete::enableAutoFill) return true;
     Hud* hud = LetterContainer::CurrentHud();
     return hud && hud->isLevelSkiped;
 }
@@ -170,6 +169,8 @@ void LetterButton::SetFill(const ColorGradient& gradient) {
     if (!letterText) return;
     letterText->faceColor = gradient.top;
     letterText->SetDirty();
+    // The bubble behind a letter belongs to its chosen fill.
+    if (bubble) bubble->gameObject()->SetActive(&gradient == &pressedGradient);
 }
 
 void LetterButton::SetOutline(wl::Color color) {

@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"
@@ -29,6 +30,7 @@ public:
     wl::Color selectedOutlineColor = wl::Color::White();
     ColorGradient normalGradient;
     ColorGradient pressedGradient;
+    wl::Ref<wl::Image> bubble;  // optional: shown behind the letter while it has the chosen fill
 
     // Taken on the first frame.
     wl::Ref<LetterContainer> letterContainer;

@@ -3,11 +3,11 @@
 
 #include <cctype>
 
+#include "board/AutoComplete.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/base/Statics.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/LineRenderer.h"
 #include "ui/Hud.h"
 
 namespace {
@@ -77,15 +77,8 @@ void LetterKeyboard::GiveBackLast() {
 }
 
 void LetterKeyboard::Submit() {
-    if (!LetterButton::isPointerDown) return;
+    if (!LetterButton::isPointerDown || AutoComplete::enableAutoFill) return;
     Hud* hud = LetterContainer::CurrentHud();
     if (!hud) return;
-    // The finger-lift hand-over of the HUD, step for step.
-    if (hud->currentSelectedLine) {
-        hud->currentSelectedLine->gameObject()->SetActive(false);
-        hud->currentSelectedLine = nullptr;
-    }
-    if (letterContainer) letterContainer->SetButtonLockStatus(true);
-    if (wl::GameObject* manager = wl::GameObject::Find("Manager")) manager->SendMessage("CheckCurrentWord");
-    Hud::currentWord.clear();
+    hud->SubmitCurrentWord();
 }
