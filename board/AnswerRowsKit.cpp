@@ -1,0 +1,272 @@
+// The templates and objects of the answer rows, the current-word display, the flying letters and the praise.
+#include "board/AnswerRowsKit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/AnswersContainer.h"
+#include "board/AppearTween.h"
+#include "board/PlayOnShow.h"
+#include "board/ScaleEffect.h"
+#include "board/ShakeEffect.h"
+#include "board/WordBackdrop.h"
+#include "board/WordContainer.h"
+#include "board/WordItem.h"
+#include "board/WordsEffects.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+using namespace wl;
+
+namespace {
+
+Color Named(const std::string& name, Color fallback) {
+    auto palette = Resources::LoadJson("palette");
+    if (palette && palette->contains("colors")) {
+        const auto& colors = palette->at("colors");
+        if (colors.contains(name) && colors.at(name).is_string())
+            if (auto c = RichText::ParseColor(colors.at(name).get<std::string>())) return *c;
+    }
+    return fallback;
+}
+
+GameObject* Child(const std::string& name, Transform* parent, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    go->rectTransform()->SetSizeDelta(size);
+    return go;
+}
+
+GameObject* Stretched(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    go->rectTransform()->Stretch();
+    return go;
+}
+
+Image* Picture(GameObject* go, const std::string& sprite, Color tint) {
+    auto* img = go->AddComponent<Image>();
+    if (!sprite.empty()) img->SetSprite("sprites/" + sprite);
+    if (img->sprite && img->sprite->HasBorder()) img->type = Image::Type::Sliced;
+    img->color = tint;
+    img->raycastTarget = false;
+    return img;
+}
+
+Text* Label(GameObject* go, float size, Color color) {
+    auto* t = go->AddComponent<Text>();
+    t->SetFont("fonts/Comfortaa-Bold");
+    t->fontSize = size;
+    t->color = color;
+    t->alignment = Text::HorizontalAlignment::Center;
+    t->verticalAlignment = Text::VerticalAlignment::Middle;
+    t->wrap = false;
+    t->raycastTarget = false;
+    return t;
+}
+
+}  // namespace
+
+TemplateRef AnswerRowsKit::AnswerSlotTemplate() {
+    return MakeTemplate("AnswerSlot", [](GameObject& root) {
+        root.rectTransform()->SetSizeDelta({kSlotSize, kSlotSize});
+        Picture(&root, "slot_empty", Color::White().WithAlpha(0.6f));
+        // Children in draw order; the revealed-state overlay must be the second.
+        GameObject* effect = Stretched("Effect", root.transform());
+        Picture(effect, "glow", Named("accent_light", Color::White()).WithAlpha(0.8f));
+        effect->rectTransform()->Stretch({-24, -24}, {-24, -24});
+        effect->SetActive(false);
+        GameObject* revealed = Stretched("Revealed", root.transform());
+        Picture(revealed, "slot_filled", Color::White());
+        revealed->SetActive(false);
+        GameObject* textGo = Stretched("Text", root.transform());
+        textGo->rectTransform()->Stretch({0, 6}, {0, 0});
+        Text* text = Label(textGo, 60, Named("slot_letter", Color::White()));
+        text->SetMaterialColor("_OutlineColor", Named("slot_filled_dark", Color::Black()));
+        text->SetMaterialFloat("_OutlineWidth", 0.06f);
+        text->SetEnabled(false);
+
+        auto* item = root.AddComponent<WordItem>();
+        item->text = text;
+        item->effect = effect;
+        auto* animator = root.AddComponent<Animator>();
+        animator->AddState("Idle", std::make_shared<AnimationClip>("Idle"));
+        animator->SetEnabled(false);
+        item->animator = animator;
+        auto* pulse = root.AddComponent<ScaleEffect>();
+        pulse->scaleBehaviour.keys = {{0, 1.14f, Ease::InOutSine}, {1, 1.0f}};
+        pulse->speed = 2.5f;
+        item->scaleEffect = pulse;
+        auto* appear = root.AddComponent<AppearTween>();
+        appear->duration = 0.28f;
+        appear->SetEnabled(false);
+    });
+}
+
+TemplateRef AnswerRowsKit::AnswerRowTemplate() {
+    return MakeTemplate("AnswerRow", [](GameObject& root) {
+        root.rectTransform()->SetSizeDelta({1000, kSlotSize});
+        auto* row = root.AddComponent<HorizontalLayoutGroup>();
+        row->spacing = kRowSpacing;
+        row->childAlignment = TextAnchor::MiddleCenter;
+    });
+}
+
+TemplateRef AnswerRowsKit::DisplayLetterTemplate() {
+    return MakeTemplate("DisplayLetter", [](GameObject& root) {
+        root.rectTransform()->SetSizeDelta({kLetterWidth, kLetterHeight});
+        Picture(&root, "slot_filled", Color::White());
+        GameObject* textGo = Stretched("Text", root.transform());
+        Text* text = Label(textGo, 70, Named("slot_letter", Color::White()));
+        text->SetMaterialColor("_OutlineColor", Named("slot_filled_dark", Color::Black()));
+        text->SetMaterialFloat("_OutlineWidth", 0.06f);
+        auto* shake = textGo->AddComponent<ShakeEffect>();
+        shake->speed = 48;
+        shake->amount = 5;
+        auto* item = root.AddComponent<WordItem>();
+        item->text = text;
+        // The found-word pop: a quick swell, then the slot shrinks away and its letter leaves.
+        auto pop = std::make_shared<AnimationClip>("WordItem");
+        pop->AddScale("", {{0, 1, Ease::OutQuad}, {0.14f, 1.22f, Ease::InBack}, {0.42f, 0}});
+        pop->AddEvent(0.42f, "OnAnimationAction");
+        auto* animator = root.AddComponent<Animator>();
+        animator->AddState("Idle", std::make_shared<AnimationClip>("Idle"));
+        animator->AddState("WordItem", pop);
+        animator->AddTransition({"WordItem", "Idle", "", true, 1, 0});
+        item->animator = animator;
+    });
+}
+
+TemplateRef AnswerRowsKit::FlyingLetterTemplate(MoveText::MoveType type) {
+    const bool bonus = type == MoveText::MoveType::BonusWord;
+    return MakeTemplate(bonus ? "BonusWordLetter" : "WordLetter", [type, bonus](GameObject& root) {
+        root.rectTransform()->SetSizeDelta({kSlotSize, kSlotSize});
+        Picture(&root, bonus ? "circle" : "slot_filled",
+                bonus ? Named("accent", Color::White()) : Color::White());
+        GameObject* textGo = Stretched("Text", root.transform());
+        textGo->rectTransform()->Stretch({0, 6}, {0, 0});
+        Text* text = Label(textGo, 60, Named("slot_letter", Color::White()));
+        text->SetMaterialColor("_OutlineColor", Named(bonus ? "accent_dark" : "slot_filled_dark", Color::Black()));
+        text->SetMaterialFloat("_OutlineWidth", 0.06f);
+        auto* move = root.AddComponent<MoveText>();
+        move->moveType = type;
+        if (bonus) {
+            move->speed = 7;  // a lerp factor per second for the bonus flight
+            move->closeDist = 12;
+        } else {
+            move->speed = 1900;  // canvas units per second along the curve
+            move->MidScale = {1.3f, 1.3f, 1};
+            move->targetScale = {1, 1, 1};
+            move->moveCurve.keys = {{0, 0, Ease::InOutSine}, {1, 1}};
+            auto* appear = root.AddComponent<AppearTween>();
+            appear->duration = 0.18f;
+            appear->ease = Ease::OutQuad;
+            appear->onCompleteMessage = "ScaleDone";
+            appear->SetEnabled(false);
+        }
+    });
+}
+
+AnswersContainer* AnswerRowsKit::BuildAnswers(Transform* parent, Vector2 at, Vector2 size) {
+    GameObject* go = Child("AnswersContainer", parent, size);
+    go->rectTransform()->SetAnchoredPosition(at);
+    auto* column = go->AddComponent<VerticalLayoutGroup>();
+    column->spacing = kRowSpacing;
+    column->childAlignment = TextAnchor::MiddleCenter;
+    auto* rows = go->AddComponent<AnswersContainer>();
+    rows->itemPrefab = AnswerSlotTemplate();
+    rows->wordParent = AnswerRowTemplate();
+    rows->normalColor = Named("slot_letter", Color::White());
+    rows->featureAnsColor = Named("paid_letter", Color::White());
+    return rows;
+}
+
+WordContainer* AnswerRowsKit::BuildWordDisplay(Transform* parent, Vector2 at, Vector2 size) {
+    GameObject* root = Child("WordDisplay", parent, size);
+    root->rectTransform()->SetAnchoredPosition(at);
+    GameObject* back = Child("BaseImage", root->transform(), {size.x, kLetterHeight + 36});
+    Image* backImage = Picture(back, "button_pill", Named("overlay_dim", Color::Black()).WithAlpha(0.35f));
+    GameObject* letters = Child("WordContainer", root->transform(), size);
+    auto* row = letters->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 6;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    auto* display = letters->AddComponent<WordContainer>();
+    display->LetterPrefab = DisplayLetterTemplate();
+    display->baseImage = backImage;
+    display->style = WordContainer::Style::DisableOnPointerUp;
+    display->defaultOutlineColor = Color::Clear();
+    display->filledOutlineColor = Named("slot_filled_dark", Color::Black()).WithAlpha(0.5f);
+    backImage->SetEnabled(false);
+    auto* fit = back->AddComponent<WordBackdrop>();
+    fit->display = display;
+    return display;
+}
+
+WordsEffects* AnswerRowsKit::BuildWordsEffects(Transform* parent, WordContainer* display, Transform* bonusTarget) {
+    GameObject* go = Stretched("WordsEffects", parent);
+    auto* effects = go->AddComponent<WordsEffects>();
+    effects->wordsContainer = display ? display->transform() : nullptr;
+    effects->target = bonusTarget;
+    effects->bonusWord = FlyingLetterTemplate(MoveText::MoveType::BonusWord);
+    effects->dailyChallengeWord = FlyingLetterTemplate(MoveText::MoveType::DailyChallenge);
+    return effects;
+}
+
+Image* AnswerRowsKit::BuildPraise(Transform* parent, Vector2 at) {
+    GameObject* holder = Child("WordCompletionEffect", parent, {640, 180});
+    holder->rectTransform()->SetAnchoredPosition(at);
+    // Sparkles first so the picture draws over them.
+    for (int i = 0; i < 2; ++i) {
+        GameObject* sparkGo = Child(i == 0 ? "Sparkles" : "Stars", holder->transform(), {10, 10});
+        auto* ps = sparkGo->AddComponent<ParticleSystem>();
+        ps->shape = ParticleSystem::Shape::Edge;
+        ps->edgeLength = 1;  // the praise variant's width scales it
+        ps->shapeScale = {520, 1, 1};
+        ps->loop = false;
+        ps->playOnAwake = false;
+        ps->duration = 1;
+        ps->rateOverTime = 0;
+        ps->bursts = {{0, i == 0 ? 26 : 10, 1, 0.01f}};
+        ps->startLifetime = {0.6f, 1.1f};
+        ps->startSpeed = {120, 360};
+        ps->startSize = i == 0 ? MinMax{18, 34} : MinMax{30, 48};
+        ps->startRotation = {0, 360};
+        ps->angularVelocity = {-180, 180};
+        ps->gravity = {0, -260};
+        ps->arc = 120;
+        ps->startColor = Named("accent_light", Color::White());
+        ps->startColor2 = i == 0 ? Color::White() : Named("accent", Color::White());
+        ps->sizeEndMultiplier = 0.4f;
+        ps->sprite = Resources::Load<Sprite>(i == 0 ? "sprites/sparkle" : "sprites/icon_star");
+        sparkGo->rectTransform()->SetAnchoredPosition({0, -40});
+    }
+    GameObject* pictureGo = Child("Praise", holder->transform(), {640, 180});
+    Image* picture = Picture(pictureGo, "praise_great", Color::White());
+    picture->preserveAspect = true;
+    auto pop = std::make_shared<AnimationClip>("Praise");
+    pop->AddScale("", {{0, 0.2f, Ease::OutBack}, {0.28f, 1, Ease::Linear}, {1.2f, 1, Ease::InQuad}, {1.6f, 0.9f}});
+    pop->AddCurve("", AnimProperty::Alpha, {{0, 0, Ease::OutQuad}, {0.15f, 1, Ease::Linear}, {1.2f, 1, Ease::InQuad}, {1.6f, 0}});
+    auto* animator = pictureGo->AddComponent<Animator>();
+    animator->AddState("Praise", pop);
+    auto* replay = holder->AddComponent<PlayOnShow>();
+    replay->state = "Praise";
+    holder->SetActive(false);
+    return picture;
+}
+
+std::vector<WordCompletionText> AnswerRowsKit::PraiseVariants() {
+    std::vector<WordCompletionText> out;
+    const std::pair<const char*, float> variants[] = {
+        {"praise_great", 420}, {"praise_awesome", 560}, {"praise_amazing", 560}, {"praise_excellent", 600}};
+    for (auto& [sprite, width] : variants) {
+        WordCompletionText entry;
+        entry.sprite = Resources::Load<Sprite>(std::string("sprites/") + sprite);
+        entry.size = width;
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
