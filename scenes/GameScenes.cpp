@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/timeline/TimelineDirector.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/GamePlayScene.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "ui/IntroScene.h"
@@ -99,7 +100,7 @@ void RegisterAll() {
     RegisterSharedTemplates();
     SceneManager::RegisterScene("Intro", BuildIntro);
     SceneManager::RegisterScene("MainMenu", BuildMainMenu);
-    SceneManager::RegisterScene("GamePlay", [] { BuildPlaceholder("Career task"); });
+    SceneManager::RegisterScene("GamePlay", [] { GamePlayScene::Build(); });
     SceneManager::RegisterScene("DailyChallenge", [] { BuildPlaceholder("Daily challenge"); });
     GalleryScene::Register();
 }

@@ -1,0 +1,281 @@
+// GamePlayScene: builds the career screen: the HUD bars and item buttons, the answer rows, the current word,
+// the letter wheel, the praise and the flying letters, wired to the level flow on "Manager" and the scene's Reference.
+#include "scenes/GamePlayScene.h"
+
+#include <string>
+
+#include "board/AnswerRowsKit.h"
+#include "board/AnswersContainer.h"
+#include "board/AutoComplete.h"
+#include "board/LetterWheelKit.h"
+#include "board/WordContainer.h"
+#include "board/WordsEffects.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/Reference.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiKit.h"
+#include "ui/Hud.h"
+
+using namespace wl;
+using namespace ui_kit;
+
+namespace {
+
+// Canvas units on the 1080 x 1920 reference; the bars hold to the screen's top and bottom edges, so a taller
+// phone gives the answer rows the extra room and a wider tablet the extra margins.
+constexpr float kTopBarY = -95;        // centre of the top bar below the top edge
+constexpr float kSideRowY = -250;      // centre of the side buttons below the top edge
+constexpr float kItemRowY = 112;       // centre of the item buttons above the bottom edge
+constexpr float kWheelY = 540;         // centre of the wheel above the bottom edge
+constexpr float kWheelDiameter = 620;  // letters of 186 units: about 11 mm on a 6-inch phone
+constexpr float kDisplayY = 935;       // the current word, above the wheel
+constexpr float kBoardBottom = 1010;   // the answer rows' area: from here up to below the side buttons
+constexpr float kBoardTop = 350;
+
+// A UI object anchored at a point of its parent (0..1 in each axis), placed `at` from that point.
+GameObject* Anchored(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+    GameObject* go = Node(name, parent, at, size);
+    go->rectTransform()->SetAnchors(anchor, anchor);
+    return go;
+}
+
+Text* Label(GameObject* go, const std::string& text, float size, Color colour, float outline = 0.1f) {
+    Text* t = AddText(go, text, size, colour);
+    t->verticalAlignment = Text::VerticalAlignment::Middle;
+    t->wrap = false;
+    t->raycastTarget = false;
+    if (outline > 0) {
+        t->SetMaterialColor("_OutlineColor", Palette("text_outline"));
+        t->SetMaterialFloat("_OutlineWidth", outline);
+    }
+    return t;
+}
+
+// A round HUD button with a white icon on top.
+Button* RoundButton(const std::string& name, Transform* parent, Vector2 at, const std::string& icon,
+                    const std::string& sprite, std::function<void()> onClick, float size = 150) {
+    GameObject* go = Node(name, parent, at, {size, size * 1.05f});
+    AddImage(go, sprite, Color::White(), true);
+    auto* button = go->AddComponent<Button>();
+    button->onClick.AddListener(std::move(onClick));
+    if (!icon.empty()) AddImage(Node("Icon", go->transform(), {0, 6}, {size * 0.56f, size * 0.56f}), icon, Palette("text_light"));
+    return button;
+}
+
+// An item button: [0] icon, [1] badge with the free count, [2] price tag with its text and a coin. The HUD
+// finds the price tag from the count text by this order.
+Text* ItemButton(const std::string& name, Transform* parent, Vector2 at, const std::string& icon,
+                 std::function<void()> onClick, Button** made = nullptr) {
+    Button* button = RoundButton(name, parent, at, icon, "button_round_secondary", std::move(onClick), 160);
+    if (made) *made = button;
+    Transform* t = button->transform();
+    GameObject* badge = Node("Badge", t, {58, 66}, {70, 70});
+    AddImage(badge, "badge");
+    Text* count = Label(Node("Count", badge->transform(), {0, 2}, {70, 70}), "0", 38, Palette("text_light"), 0.08f);
+    GameObject* price = Node("Price", t, {0, -84}, {150, 58});
+    AddImage(price, "button_pill_gold");
+    Label(Node("PriceText", price->transform(), {18, 2}, {100, 54}), "25", 34, Palette("text_light"), 0.12f);
+    AddImage(Node("Coin", price->transform(), {-46, 0}, {44, 44}), "coin");
+    price->SetActive(false);
+    return count;
+}
+
+// The nudge's shake on a button; off until the HUD turns it on.
+Animator* AddNudge(Button* button) {
+    auto* animator = button->gameObject()->AddComponent<Animator>();
+    auto clip = AnimationClip::Shake("Shake", 0.8f, 12, 4);
+    clip->loop = true;
+    animator->AddState("Shake", clip);
+    animator->SetEnabled(false);
+    return animator;
+}
+
+Transform* Anchor(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at) {
+    return Anchored(name, parent, anchor, at, {10, 10})->transform();
+}
+
+// Started on its own (the --scene option, tests, benchmarks) the scene brings the game manager the menus
+// would have made, so the level flow finds its databases.
+void EnsureGameManager() {
+    if (GameManager::Instance || FindObjectOfType<GameManager>(true)) return;
+    GameObject* go = GameObject::Create("GameManager");
+    go->AddComponent<GameManager>()->currentState = GameState::GAMEPLAY;
+}
+
+}  // namespace
+
+GameObject* GamePlayScene::Build() {
+    EnsureGameManager();
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvas = CanvasRoot("Canvas");
+    Transform* root = canvas->transform();
+    const Vector2 top{0.5f, 1}, bottom{0.5f, 0};
+
+    GameObject* bg = Fill("Background", root);
+    Image* bgImage = AddImage(bg, "bg_meadow");
+    // A soft veil keeps the rows readable on every chapter's picture.
+    AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(0.08f));
+
+    GameObject* hudGo = Fill("Hud", root);
+    Hud* hud = hudGo->AddComponent<Hud>();
+    Ref<Hud> h(hud);
+    auto call = [h](void (Hud::*method)()) {
+        return [h, method] {
+            if (h) (h.Get()->*method)();
+        };
+    };
+    Transform* H = hudGo->transform();
+
+    // Top bar: pause and level selection on the left, the chapter in the middle, the coins on the right.
+    GameObject* topBar = Anchored("TopBar", H, top, {0, kTopBarY}, {1080, 150});
+    RoundButton("PauseButton", topBar->transform(), {-445, 0}, "icon_pause", "button_round_primary",
+                call(&Hud::OnClickPause), 120);
+    RoundButton("LevelSelectionButton", topBar->transform(), {-305, 0}, "icon_levels", "button_round_primary",
+                call(&Hud::OnLevelSelectionBtnClick), 120);
+    GameObject* level = Node("LevelBadge", topBar->transform(), {-20, 0}, {250, 120});
+    AddImage(level, "panel_header");
+    Label(Node("Caption", level->transform(), {0, 26}, {240, 40}), "LEVEL", 30, Palette("text_light"), 0.1f);
+    Text* levelNo = Label(Node("LevelNo", level->transform(), {0, -16}, {240, 64}), "1", 58, Palette("text_light"), 0.12f);
+    GameObject* coinBar = Node("CoinCounter", topBar->transform(), {330, 0}, {330, 104});
+    AddImage(coinBar, "button_pill", Palette("overlay_dim").WithAlpha(0.55f), true);
+    coinBar->AddComponent<Button>()->onClick.AddListener(call(&Hud::OnClickAddCoin));
+    AddImage(Node("Coin", coinBar->transform(), {-122, 0}, {92, 92}), "coin");
+    Text* coins = Label(Node("CoinsCount", coinBar->transform(), {8, 2}, {170, 80}), "0", 54, Palette("text_light"), 0.1f);
+    GameObject* plus = Node("Plus", coinBar->transform(), {125, 0}, {70, 70});
+    AddImage(plus, "circle", Palette("success"));
+    AddImage(Node("Icon", plus->transform(), {0, 0}, {46, 46}), "icon_plus", Palette("text_light"));
+
+    // Side buttons under the bar: bonus words on the left, the offers on the right.
+    GameObject* side = Anchored("SideButtons", H, top, {0, kSideRowY}, {1080, 170});
+    Transform* S = side->transform();
+    Button* bonus = RoundButton("BonusButton", S, {-445, 0}, "", "button_round_primary", call(&Hud::OnClickBonusCount), 140);
+    GameObject* ring = Node("BonusCountFill", bonus->transform(), {0, 6}, {116, 116});
+    Image* bonusFill = AddImage(ring, "ring", Palette("accent"));
+    bonusFill->type = Image::Type::Filled;
+    bonusFill->fillMethod = Image::FillMethod::Radial360;
+    bonusFill->fillOrigin = 2;
+    bonusFill->SetFillAmount(0);
+    AddImage(Node("Star", bonus->transform(), {0, 6}, {78, 78}), "star_gold");
+    Button* challenge = RoundButton("InGameChallengeButton", S, {-305, 0}, "icon_trophy", "button_round_secondary",
+                                    call(&Hud::OnClickPlayInGameChallenge), 120);
+    Button* skip = RoundButton("SkipLevelButton", S, {305, 0}, "icon_play", "button_round_secondary",
+                               call(&Hud::OnClickSkipLevel), 120);
+    skip->gameObject()->SetActive(false);  // offered after repeated misses
+    Button* wheelBtn = RoundButton("WheelButton", S, {445, 0}, "icon_wheel", "button_round_primary",
+                                   call(&Hud::OnClickWheelBtn), 140);
+    Button* get2x = RoundButton("Get2XButton", S, {305, 0}, "icon_video", "button_round_secondary",
+                                call(&Hud::OnClickGet2XReward), 120);
+    Label(Node("Label", get2x->transform(), {0, -52}, {120, 40}), "2X", 34, Palette("accent"), 0.15f);
+    GameObject* icon2x = Node("2XIcon", S, {305, -10}, {150, 150});
+    AddImage(icon2x, "circle", Palette("accent"));
+    Label(Node("Label", icon2x->transform(), {0, 22}, {140, 60}), "2X", 52, Palette("text_light"), 0.15f);
+    Text* timer2x = Label(Node("Timer", icon2x->transform(), {0, -34}, {140, 44}), "00:00", 32, Palette("text_light"));
+    icon2x->SetActive(false);
+
+    // The board: answer rows in the middle, between the side buttons and the current word.
+    GameObject* board = Node("Board", H, {0, 0}, {0, 0});
+    board->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    board->rectTransform()->SetOffsetMin({0, kBoardBottom});
+    board->rectTransform()->SetOffsetMax({0, -kBoardTop});
+    AnswersContainer* answers = AnswerRowsKit::BuildAnswers(board->transform(), {0, 0}, {1000, 640});
+
+    // The wheel area holds to the bottom edge: the current word, the wheel and the item buttons.
+    GameObject* play = Anchored("PlayArea", H, bottom, {0, 560}, {1080, 1120});
+    Transform* P = play->transform();
+    const float base = -560;  // PlayArea's centre sits 560 above the bottom edge
+    WordContainer* display = AnswerRowsKit::BuildWordDisplay(P, {0, base + kDisplayY}, {900, 120});
+    LetterWheelKit::Wheel wheel = LetterWheelKit::Build(P, {0, base + kWheelY}, kWheelDiameter);
+
+    GameObject* items = Anchored("BottomButtons", H, bottom, {0, kItemRowY}, {1080, 190});
+    Transform* I = items->transform();
+    RoundButton("ShuffleButton", I, {-400, 0}, "icon_shuffle", "button_round_primary",
+                                     call(&Hud::OnClickShuffleLetters), 150);
+    Button* answerBtn = nullptr;
+    Button* autoBtn = nullptr;
+    Button* hintBtn = nullptr;
+    Text* ansCount = ItemButton("AnswerButton", I, {-200, 6}, "icon_answer", call(&Hud::OnClickGetAnswer), &answerBtn);
+    Text* autoCount =
+        ItemButton("AutoAnswerButton", I, {0, 6}, "icon_auto_answer", call(&Hud::OnClickGetAutoFill), &autoBtn);
+    Text* hintCount = ItemButton("HintButton", I, {200, 6}, "icon_hint", call(&Hud::OnClickGetHint), &hintBtn);
+    Button* video = RoundButton("FreeCoinsButton", I, {400, 0}, "icon_video", "button_round_primary",
+                                call(&Hud::OnClickRewardedVideo), 150);
+    AddImage(Node("Coin", video->transform(), {46, -50}, {56, 56}), "coin");
+
+    // Messages over the board: the bonus-word note and the challenge hint.
+    GameObject* note = Anchored("BonusMessage", H, bottom, {0, kDisplayY + 110}, {620, 96});
+    AddImage(note, "button_pill", Palette("overlay_dim").WithAlpha(0.75f));
+    Text* bonusText = Label(Node("BonusDisplayText", note->transform(), {0, 2}, {580, 80}), "", 44, Palette("text_light"));
+    note->SetActive(false);
+    GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
+    AddImage(hintPanel, "panel_rounded", Palette("panel"));
+    Text* hintText = Label(Node("HintStringDisplayText", hintPanel->transform(), {0, 0}, {780, 90}), "", 44,
+                           Palette("text_dark"), 0);
+    hintPanel->SetActive(false);
+
+    // The praise over the rows and, above everything, the flying letters.
+    Image* praise = AnswerRowsKit::BuildPraise(board->transform(), {0, 0});
+    WordsEffects* effects = AnswerRowsKit::BuildWordsEffects(root, display, bonus->transform());
+    effects->hud = hud;
+
+    // Where the flying coins start and land: spending flies from the counter to the button, gains the other way.
+    Transform* coinsAt = coinBar->transform();
+    hud->CoinsEffectPosition_Answer_Start = coinsAt;
+    hud->CoinsEffectPosition_Answer_End = answerBtn->transform();
+    hud->CoinsEffectPosition_AutoAnswer_End = autoBtn->transform();
+    hud->CoinsEffectPosition_Hints_Start = coinsAt;
+    hud->CoinsEffectPosition_Hints_End = hintBtn->transform();
+    hud->CoinsEffectPosition_FreeCoins_Start = video->transform();
+    hud->CoinsEffectPosition_FreeCoins_Start2 = Anchor("CoinsFromScreenCentre", H, {0.5f, 0.5f}, {0, 0});
+    hud->CoinsEffectPosition_FreeCoins_End = coinsAt;
+
+    hud->BGImage = bgImage;
+    hud->bgSprites = {"sprites/bg_meadow", "sprites/bg_town", "sprites/bg_dusk", "sprites/bg_seaside"};
+    hud->wordContainer = display;
+    hud->letterContainer = wheel.container;
+    hud->answersContainer = answers;
+    hud->CoinsCount = coins;
+    hud->levelNo = levelNo;
+    hud->HintCount = hintCount;
+    hud->AnsCount = ansCount;
+    hud->AutoCompleteCount = autoCount;
+    hud->BonusDisplayText = bonusText;
+    hud->HintStringDisplayText = hintText;
+    hud->inGame2XRewardTimer = timer2x;
+    hud->BonusCountFill = bonusFill;
+    hud->AutoCompleteBtnImage = autoBtn->GetComponent<Image>();
+    hud->btnEnableSprite = "sprites/button_round_secondary";
+    hud->btnDisableSprite = "sprites/button_round_disabled";
+    hud->bottomButtons = items;
+    hud->skipLevelButton = skip->gameObject();
+    hud->inGameChallengeButton = challenge->gameObject();
+    hud->inGame2XRewardButton = get2x->gameObject();
+    hud->inGame2XRewardIcon = icon2x;
+    hud->hintStringPanel = hintPanel;
+    hud->wheelOfFoutuneBtnOB = wheelBtn->gameObject();
+    hud->answerPopEffect = AddNudge(answerBtn);
+    hud->autoComplete = AddNudge(autoBtn);
+    hud->videoPopEffect = AddNudge(video);
+    hud->LetterContainerDialRadious = wheel.curve->LetterContainerDialRadious;
+    hud->handToturial = wheel.hand;
+
+    // The level flow, the auto-fill flag and the scene's registry.
+    GameObject* managerGo = GameObject::Create("Manager");
+    auto* flow = managerGo->AddComponent<LevelManager>();
+    flow->wordCompletionEffect = praise;
+    flow->wordCompletionTexts = AnswerRowsKit::PraiseVariants();
+    GameObject::Create("AutoComplete")->AddComponent<AutoComplete>();
+    auto* reference = GameObject::Create("Reference")->AddComponent<Reference>();
+    reference->Hud = hud;
+    reference->levelManager = flow;
+    return canvas;
+}
