@@ -1,0 +1,227 @@
+// The level flow's bought letters and their prices, task completion with the advance rule, and progress across restarts.
+#include <tuple>
+
+#include "core/CoreHooks.h"
+#include "core/LevelManagerTest.h"
+
+namespace {
+
+using leveltest::LevelManagerTest;
+
+// ---- buying letters ----
+
+TEST_F(LevelManagerTest, LettersAreBoughtWithFreeAnswersFirstThenCoinsAtSteppedPrices) {
+    UserPrefs::TotalCoins = 1000;
+    UserPrefs::totalAnswerCount = 2;
+    std::vector<int> spent;
+    LevelFlowHooks::resourceEventOnGetAnsGamePlay = [&](int price) { spent.push_back(price); };
+    Play(10);  // RAN;RAW;WARN
+
+    lm->OnClickGetAnswer();
+    lm->OnClickGetAnswer();
+    EXPECT_EQ(UserPrefs::totalAnswerCount, 0);
+    EXPECT_EQ(UserPrefs::TotalCoins, 1000);
+    EXPECT_EQ(lm->feature_Answers()[0], "RA");
+
+    lm->OnClickGetAnswer();  // the last letter of RAN, for 25 coins
+    EXPECT_EQ(Hud::currentWord, "RAN");
+    EXPECT_TRUE(lm->wordsCompleted().empty()) << "the word is judged a moment later, as if spelled";
+    world.RunFor(0.1f);
+    EXPECT_EQ(lm->wordsCompleted(), std::vector<std::string>{"RAN"});
+    Hud::currentWord.clear();
+
+    lm->OnClickGetAnswer();  // the next word starts from its first letter
+    EXPECT_EQ(lm->feature_Answers(), (std::vector<std::string>{"RAN", "R", ""}));
+    EXPECT_EQ(spent, (std::vector<int>{25, 30}));
+    EXPECT_EQ(UserPrefs::TotalCoins, 1000 - 25 - 30);
+    EXPECT_EQ(UserPrefs::answersCoinsConsumeIncrementVal, 2);
+    EXPECT_EQ(Stored(10).answer, "RAN;R;");
+}
+
+TEST_F(LevelManagerTest, TheAnswerPriceStopsRisingAtItsCap) {
+    UserPrefs::TotalCoins = 1000;
+    UserPrefs::totalAnswerCount = 0;
+    UserPrefs::answersCoinsConsumeIncrementVal = 24;
+    std::vector<int> spent;
+    LevelFlowHooks::resourceEventOnGetAnsGamePlay = [&](int price) { spent.push_back(price); };
+    Play(12);  // LED;DEAL;LEAD
+    for (int i = 0; i < 3; ++i) lm->OnClickGetAnswer();
+    EXPECT_EQ(spent, (std::vector<int>{145, 150, 150}));
+    EXPECT_EQ(UserPrefs::answersCoinsConsumeIncrementVal, 25);
+    EXPECT_EQ(UserPrefs::TotalCoins, 1000 - 445);
+}
+
+TEST_F(LevelManagerTest, AFullyShownHitWordChargesNothing) {
+    UserPrefs::TotalCoins = 100;
+    UserPrefs::totalAnswerCount = 1;
+    Play(10);
+    lm->currentLevel->answer = "RAN;;";  // shown in full but not judged yet
+    lm->OnClickGetAnswer();
+    EXPECT_TRUE(log.Contains("Max Limits Reached ..."));
+    EXPECT_EQ(UserPrefs::totalAnswerCount, 1);
+    EXPECT_EQ(UserPrefs::TotalCoins, 100);
+}
+
+// ---- completion and the advance rule ----
+
+TEST_F(LevelManagerTest, CareerOrderSkipsTheTasksTheShortFirstChaptersLeaveOut) {
+    const std::pair<int, int> order[] = {{0, 3}, {3, 6}, {6, 7}, {7, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 13},
+                                         {1, 2}, {2, 3}, {5, 6}, {8, 9}};
+    for (auto [from, to] : order) EXPECT_EQ(LevelManager::NextTaskIndex(from), to) << from;
+}
+
+struct Completion {
+    int task;
+    int next;
+    GameState state;
+    int coins;
+    float finishAfter;
+};
+
+TEST_F(LevelManagerTest, CompletingATaskAdvancesSavesAndShowsTheTaskOrChapterResult) {
+    UserPrefs::showRateUs = false;  // the rate-us prompt has a test of its own
+    const Completion cases[] = {
+        {0, 3, GameState::LEVELCOMPLETE, 25, 3},  {3, 6, GameState::LEVELCOMPLETE, 25, 3},
+        {6, 7, GameState::WORDCOMPLETE, 5, 2},    {7, 9, GameState::LEVELCOMPLETE, 25, 3},
+        {9, 10, GameState::WORDCOMPLETE, 5, 2},   {10, 11, GameState::WORDCOMPLETE, 5, 2},
+        {11, 12, GameState::LEVELCOMPLETE, 25, 3},
+    };
+    std::vector<std::string> events;
+    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    for (const Completion& c : cases) {
+        Play(c.task);
+        int coins = UserPrefs::TotalCoins;
+        lm->OnLevelComplete();
+        EXPECT_TRUE(LevelManager::isLevelCompleted);
+        EXPECT_EQ(UserPrefs::playingLevel, c.next) << c.task;
+        EXPECT_EQ(UserPrefs::currentLevel, c.next) << c.task;
+        EXPECT_EQ(UserPrefs::unlockedLevels, c.next) << c.task;
+        world.RunFor(c.finishAfter - 0.1f);
+        EXPECT_EQ(gm->currentState, GameState::GAMEPLAY) << c.task;
+        world.RunFor(0.2f);
+        EXPECT_EQ(gm->currentState, c.state) << c.task;
+        EXPECT_EQ(UserPrefs::TotalCoins - coins, c.coins) << c.task;
+        gm->SetGameState(GameState::GAMEPLAY);
+        wl::Destroy(ref->gameObject());
+        world.Step();
+    }
+    EXPECT_NE(std::find(events.begin(), events.end(), "GamePlay:LevelTask:Lv4:TaskComplete:3"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "GamePlay:LevelComplete:4"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "GamePlay:TutorialComplete:Level1"), events.end());
+
+    // Saved at once: a new run starts at the advanced task.
+    Restart();
+    UserPrefs::Load();
+    EXPECT_EQ(UserPrefs::playingLevel, 12);
+}
+
+TEST_F(LevelManagerTest, ADoubleRewardPeriodPaysTwiceAndTheFinishRunsOnce) {
+    UserPrefs::showRateUs = false;
+    UserPrefs::Set2XRewardAvailedTime();
+    for (auto [task, paid] : {std::pair{6, 10}, std::pair{7, 50}}) {
+        Play(task);
+        int coins = UserPrefs::TotalCoins;
+        lm->OnLevelComplete();
+        world.RunFor(3.1f);
+        lm->TaskFinished();  // a second finish (a skip racing the last word) pays nothing more
+        EXPECT_EQ(UserPrefs::TotalCoins - coins, paid) << task;
+        wl::Destroy(ref->gameObject());
+        world.Step();
+    }
+}
+
+TEST_F(LevelManagerTest, TheRatePromptFirstComesAfterTaskElevenAndPaysOnlyWhenItCloses) {
+    std::vector<GameState> states;
+    wl::Connection watch = GameManager::onStateChange.Subscribe([&](GameState s) { states.push_back(s); });
+    for (int task : {0, 3, 6, 7, 9, 10, 11}) {
+        Play(task);
+        int coins = UserPrefs::TotalCoins;
+        lm->OnLevelComplete();
+        world.RunFor(3.1f);
+        if (task == 11) {
+            EXPECT_EQ(states.back(), GameState::ENJOYING);
+            EXPECT_EQ(UserPrefs::TotalCoins, coins);
+            lm->SetLevelFinish();  // what the prompt's buttons call
+            EXPECT_EQ(states.back(), GameState::LEVELCOMPLETE);
+            EXPECT_EQ(UserPrefs::TotalCoins - coins, 25);
+        } else {
+            EXPECT_NE(states.back(), GameState::ENJOYING) << task;
+        }
+        wl::Destroy(ref->gameObject());
+        world.Step();
+    }
+}
+
+TEST_F(LevelManagerTest, AReplayStartsCleanAndMovesOnWhileTheFrontierStays) {
+    levelwords r = Stored(3);
+    r.wordcompleted = "TO";
+    r.answer = "L;";
+    gm->wordDBServices->UpdateLevelWord(r);
+    // The level selection sets both positions to the chapter's first task; the frontier is further on.
+    UserPrefs::unlockedLevels = 10;
+    UserPrefs::playingLevel = UserPrefs::currentLevel = 3;
+    OpenScene();
+    EXPECT_TRUE(lm->wordsCompleted().empty());
+    EXPECT_EQ(lm->feature_Answers(), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(hud->correctWord, "TO");
+    SpellAndSettle("TO");
+    SpellAndSettle("LOT");
+    EXPECT_EQ(UserPrefs::playingLevel, 6);
+    EXPECT_EQ(UserPrefs::unlockedLevels, 10);
+    EXPECT_EQ(Stored(3).answer, "") << "the cleared columns reach the database with the next update";
+}
+
+// ---- persistence ----
+
+TEST_F(LevelManagerTest, ARestartFindsPositionCoinsFoundWordsAndBoughtLettersAsTheyWere) {
+    UserPrefs::TotalCoins = 200;
+    UserPrefs::totalAnswerCount = 0;
+    Play(9);  // RED;RID;RIDE
+    SpellAndSettle("RED");
+    SpellAndSettle("die");  // a bonus word
+    lm->OnClickGetAnswer();  // R of RID for 25
+    lm->OnClickGetAnswer();  // I of RID for 30
+    ASSERT_EQ(UserPrefs::TotalCoins, 145);
+
+    Restart();
+    StartApp();
+    EXPECT_EQ(UserPrefs::playingLevel, 9);
+    EXPECT_EQ(UserPrefs::TotalCoins, 145);
+    EXPECT_EQ(UserPrefs::newWordsCount, 1);
+    EXPECT_EQ(UserPrefs::answersCoinsConsumeIncrementVal, 2);
+    UserPrefs::currentLevel = UserPrefs::playingLevel;  // as the main menu's Play does
+    OpenScene();
+    EXPECT_EQ(lm->wordsCompleted(), std::vector<std::string>{"RED"});
+    EXPECT_EQ(lm->feature_Answers(), (std::vector<std::string>{"", "RI", ""}));
+    EXPECT_EQ(hud->correctWord, "RID");
+
+    SpellAndSettle("red");
+    SpellAndSettle("DIE");
+    EXPECT_EQ(lm->totalTryCount, 2) << "both were found before the restart";
+    lm->OnClickGetAnswer();  // the third letter completes RID, now at 35
+    world.RunFor(0.1f);
+    Hud::currentWord.clear();
+    EXPECT_EQ(UserPrefs::TotalCoins, 110);
+    SpellAndSettle("RIDE");
+    EXPECT_EQ(UserPrefs::playingLevel, 10);
+
+    Restart();
+    StartApp();
+    EXPECT_EQ(UserPrefs::playingLevel, 10);
+    EXPECT_EQ(UserPrefs::unlockedLevels, 10);
+    EXPECT_TRUE(Stored(9).isCompleted);
+    EXPECT_EQ(Stored(9).wordcompleted, "RED;RID;RIDE");
+}
+
+TEST_F(LevelManagerTest, ACompletedFrontierTaskIsReopenedWithNothingFound) {
+    expectErrors = true;
+    levelwords r = Stored(7);
+    r.wordcompleted = "BE;BET";
+    gm->wordDBServices->UpdateLevelWord(r);
+    Play(7);
+    EXPECT_TRUE(log.Contains("ResetCompleted Words..."));
+    EXPECT_TRUE(lm->wordsCompleted().empty());
+    EXPECT_EQ(hud->correctWord, "BE");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Fixture of the level-flow tests: the game manager with its databases, the scene's registry, a HUD and the flow.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/CoreTest.h"
+#include "core/GameManager.h"
+#include "core/LevelFlowHooks.h"
+#include "core/LevelManager.h"
+#include "core/Reference.h"
+#include "core/UserPrefs.h"
+#include "platform/engine/GameObject.h"
+#include "ui/Hud.h"
+
+namespace leveltest {
+
+class LevelManagerTest : public coretest::CoreTest {
+protected:
+    void SetUp() override { StartApp(); }
+
+    // A run of the app: progress loaded, the game manager with its two databases open, in career play.
+    void StartApp() {
+        UserPrefs::Load();
+        gm = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        world.RunFor(0.6f);
+        ASSERT_TRUE(gm->wordDBServices && gm->wordDBServices->isOpen());
+        gm->SetGameState(GameState::GAMEPLAY);
+    }
+
+    // The smallest career scene: registry, HUD and level flow. The task of UserPrefs.currentLevel is loaded
+    // at once instead of after the start wait.
+    void OpenScene() {
+        auto* root = wl::GameObject::Create("GamePlay");
+        ref = root->AddComponent<Reference>();
+        hud = wl::GameObject::Create("Hud", root->transform())->AddComponent<Hud>();
+        lm = wl::GameObject::Create("LevelManager", root->transform())->AddComponent<LevelManager>();
+        ref->Hud = hud;
+        ref->levelManager = lm;
+        world.Step();
+        lm->CancelInvoke("LoadLevel");
+        lm->LoadLevel();
+    }
+
+    // Career play of `task` as the main menu starts it, with the frontier at `unlocked` (at least the task).
+    void Play(int task, int unlocked = -1) {
+        UserPrefs::playingLevel = task;
+        UserPrefs::currentLevel = task;
+        UserPrefs::unlockedLevels = unlocked < 0 ? task : unlocked;
+        UserPrefs::Save();
+        OpenScene();
+    }
+
+    // What the HUD does when the finger lifts: the flow reads the word at once, then the word is emptied.
+    void Spell(const std::string& word) {
+        Hud::currentWord = word;
+        lm->CheckCurrentWord();
+        Hud::currentWord.clear();
+    }
+
+    // Spells and lets the flow's delayed resets run, as the next drag would wait for them.
+    void SpellAndSettle(const std::string& word) {
+        Spell(word);
+        world.RunFor(1.0f);
+    }
+
+    levelwords Stored(int levelno) { return gm->wordDBServices->GetLevelAt(levelno).value(); }
+
+    // The character is present: its expressions are recorded by name, each 1 s long.
+    void WithCharacter(int showTeacherAfterlevel = 6) {
+        LevelFlowHooks::expressionManagerExists = [] { return true; };
+        LevelFlowHooks::showTeacherAfterlevel = [=] { return showTeacherAfterlevel; };
+        LevelFlowHooks::playExpression = [this](const char* state) {
+            expressions.push_back(state);
+            return 1.0f;
+        };
+    }
+
+    GameManager* gm = nullptr;
+    Reference* ref = nullptr;
+    Hud* hud = nullptr;
+    LevelManager* lm = nullptr;
+    std::vector<std::string> expressions;
+};
+
+}  // namespace leveltest
