@@ -86,8 +86,9 @@ TemplateRef AnswerRowsKit::AnswerSlotTemplate() {
         GameObject* textGo = Stretched("Text", root.transform());
         textGo->rectTransform()->Stretch({0, 6}, {0, 0});
         Text* text = Label(textGo, 60, Named("slot_letter", Color::White()));
-        text->SetMaterialColor("_OutlineColor", Named("slot_filled_dark", Color::Black()));
-        text->SetMaterialFloat("_OutlineWidth", 0.06f);
+        // A dark rim keeps a white letter readable on the pale tile of a word found on an earlier visit.
+        text->SetMaterialColor("_OutlineColor", Named("text_outline", Color::Black()));
+        text->SetMaterialFloat("_OutlineWidth", 0.1f);
         text->SetEnabled(false);
 
         auto* item = root.AddComponent<WordItem>();
@@ -189,7 +190,7 @@ WordContainer* AnswerRowsKit::BuildWordDisplay(Transform* parent, Vector2 at, Ve
     GameObject* root = Child("WordDisplay", parent, size);
     root->rectTransform()->SetAnchoredPosition(at);
     GameObject* back = Child("BaseImage", root->transform(), {size.x, kLetterHeight + 36});
-    Image* backImage = Picture(back, "button_pill", Named("overlay_dim", Color::Black()).WithAlpha(0.35f));
+    Image* backImage = Picture(back, "button_pill", Named("overlay_dim", Color::Black()).WithAlpha(0.3f));
     GameObject* letters = Child("WordContainer", root->transform(), size);
     auto* row = letters->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 6;
