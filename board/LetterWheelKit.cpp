@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kLineWidth = 34;
+constexpr float kLineWidth = 40;
 
 wl::GameObject* Node(const char* name, wl::Transform* parent, wl::Vector2 at, wl::Vector2 size) {
     wl::GameObject* go = wl::GameObject::CreateUI(name, parent);

@@ -35,7 +35,10 @@ public:
 
 class WheelTest : public wltest::DataFolderTest {
 protected:
+    // Runs before the scene is built (a test that draws makes its backend here, so sprites load).
+    virtual void BeforeScene() {}
     void SetUp() override {
+        BeforeScene();
         wl::Engine::BuildScope scope;
         wl::GameObject* canvas = wl::GameObject::CreateUI("Canvas");
         canvas->AddComponent<wl::Canvas>();
