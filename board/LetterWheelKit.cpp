@@ -76,7 +76,7 @@ wl::TemplateRef LetterWheelKit::ButtonTemplate(float size) {
         label->verticalAlignment = wl::Text::VerticalAlignment::Middle;
         label->wrap = false;
         label->raycastTarget = false;
-        label->SetMaterialFloat("_OutlineWidth", 0.06f);
+        label->SetMaterialFloat("_OutlineWidth", 0.1f);
 
         auto* animator = root.AddComponent<wl::Animator>();
         auto idle = std::make_shared<wl::AnimationClip>("Idle", true);
@@ -91,7 +91,7 @@ wl::TemplateRef LetterWheelKit::ButtonTemplate(float size) {
         button->rayCastReceiver = area->rectTransform();
         button->bubble = bubble;
         button->normalOutlineColor = Palette("wheel_disc");
-        button->selectedOutlineColor = Palette("primary_button_dark");
+        button->selectedOutlineColor = Palette("line");
         button->normalGradient = {Palette("wheel_letter"), Palette("wheel_letter")};
         button->pressedGradient = {Palette("selected_letter"), Palette("selected_letter")};
     });
