@@ -220,7 +220,15 @@ WordsEffects* AnswerRowsKit::BuildWordsEffects(Transform* parent, WordContainer*
 Image* AnswerRowsKit::BuildPraise(Transform* parent, Vector2 at) {
     GameObject* holder = Child("WordCompletionEffect", parent, {640, 180});
     holder->rectTransform()->SetAnchoredPosition(at);
-    // Sparkles first so the picture draws over them.
+    GameObject* pictureGo = Child("Praise", holder->transform(), {640, 180});
+    Image* picture = Picture(pictureGo, "praise_great", Color::White());
+    picture->preserveAspect = true;
+    auto pop = std::make_shared<AnimationClip>("Praise");
+    pop->AddScale("", {{0, 0.2f, Ease::OutBack}, {0.28f, 1, Ease::Linear}, {1.2f, 1, Ease::InQuad}, {1.6f, 0.9f}});
+    pop->AddCurve("", AnimProperty::Alpha, {{0, 0, Ease::OutQuad}, {0.15f, 1, Ease::Linear}, {1.2f, 1, Ease::InQuad}, {1.6f, 0}});
+    auto* animator = pictureGo->AddComponent<Animator>();
+    animator->AddState("Praise", pop);
+    // Sparkles after the picture, so the burst scatters over it.
     for (int i = 0; i < 2; ++i) {
         GameObject* sparkGo = Child(i == 0 ? "Sparkles" : "Stars", holder->transform(), {10, 10});
         auto* ps = sparkGo->AddComponent<ParticleSystem>();
@@ -233,26 +241,19 @@ Image* AnswerRowsKit::BuildPraise(Transform* parent, Vector2 at) {
         ps->rateOverTime = 0;
         ps->bursts = {{0, i == 0 ? 26 : 10, 1, 0.01f}};
         ps->startLifetime = {0.6f, 1.1f};
-        ps->startSpeed = {120, 360};
-        ps->startSize = i == 0 ? MinMax{18, 34} : MinMax{30, 48};
+        ps->startSpeed = {380, 820};
+        ps->startSize = i == 0 ? MinMax{26, 44} : MinMax{44, 70};
         ps->startRotation = {0, 360};
         ps->angularVelocity = {-180, 180};
-        ps->gravity = {0, -260};
-        ps->arc = 120;
-        ps->startColor = Named("accent_light", Color::White());
-        ps->startColor2 = i == 0 ? Color::White() : Named("accent", Color::White());
+        ps->gravity = {0, -1100};
+        ps->arc = 150;
+        // Warm colours: white sparkles vanish against a pale sky.
+        ps->startColor = Named("accent", Color::White());
+        ps->startColor2 = i == 0 ? Named("primary_button_light", Color::White()) : Color::White();
         ps->sizeEndMultiplier = 0.4f;
-        ps->sprite = Resources::Load<Sprite>(i == 0 ? "sprites/sparkle" : "sprites/icon_star");
-        sparkGo->rectTransform()->SetAnchoredPosition({0, -40});
+        ps->sprite = Resources::Load<Sprite>(i == 0 ? "sprites/sparkle" : "sprites/star_gold");
+        sparkGo->rectTransform()->SetAnchoredPosition({0, -20});
     }
-    GameObject* pictureGo = Child("Praise", holder->transform(), {640, 180});
-    Image* picture = Picture(pictureGo, "praise_great", Color::White());
-    picture->preserveAspect = true;
-    auto pop = std::make_shared<AnimationClip>("Praise");
-    pop->AddScale("", {{0, 0.2f, Ease::OutBack}, {0.28f, 1, Ease::Linear}, {1.2f, 1, Ease::InQuad}, {1.6f, 0.9f}});
-    pop->AddCurve("", AnimProperty::Alpha, {{0, 0, Ease::OutQuad}, {0.15f, 1, Ease::Linear}, {1.2f, 1, Ease::InQuad}, {1.6f, 0}});
-    auto* animator = pictureGo->AddComponent<Animator>();
-    animator->AddState("Praise", pop);
     auto* replay = holder->AddComponent<PlayOnShow>();
     replay->state = "Praise";
     holder->SetActive(false);
