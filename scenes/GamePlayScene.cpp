@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
+#include "ui/EarlyTaskHand.h"
 #include "ui/Hud.h"
 
 using namespace wl;
@@ -128,6 +129,7 @@ GameObject* GamePlayScene::Build() {
 
     GameObject* hudGo = Fill("Hud", root);
     Hud* hud = hudGo->AddComponent<Hud>();
+    hudGo->AddComponent<EarlyTaskHand>()->hud = hud;
     Ref<Hud> h(hud);
     auto call = [h](void (Hud::*method)()) {
         return [h, method] {

@@ -144,6 +144,8 @@ void Hud::Update() {
     }
 
     if (Input::GetMouseButtonUp(0)) SubmitCurrentWord();
+    // A bonus word is counted without a refresh of the HUD; the fill follows the count as it changes.
+    if (UserPrefs::newWordsCount != shownNewWords_) RefreshBonusFill();
 
     if (LineRenderer* line = currentSelectedLine.Get()) {
         if (line->positionCount() < 2) line->SetPositionCount(2);
@@ -241,11 +243,7 @@ void Hud::UpdateUIData() {
     else if (CoinsCount)
         CoinsCount->SetText(std::to_string(UserPrefs::TotalCoins));
 
-    if (BonusCountFill) {
-        if (UserPrefs::bonusWordCount <= 0) UserPrefs::bonusWordCount = 4;
-        BonusCountFill->SetFillAmount(static_cast<float>(UserPrefs::newWordsCount) /
-                                      static_cast<float>(UserPrefs::bonusWordCount));
-    }
+    RefreshBonusFill();
     if (career && flow && levelNo) {
         float chapter = std::ceil(static_cast<float>(flow->currentLevelIndex + 1) /
                                   static_cast<float>(Constants::subLevelsInLevel()));
@@ -285,6 +283,14 @@ Routine Hud::FillCoinsData() {
         }
     }
     if (CoinsCount) CoinsCount->SetText(std::to_string(static_cast<int>(target)));
+}
+
+void Hud::RefreshBonusFill() {
+    if (!BonusCountFill) return;
+    if (UserPrefs::bonusWordCount <= 0) UserPrefs::bonusWordCount = 4;
+    BonusCountFill->SetFillAmount(static_cast<float>(UserPrefs::newWordsCount) /
+                                  static_cast<float>(UserPrefs::bonusWordCount));
+    shownNewWords_ = UserPrefs::newWordsCount;
 }
 
 std::string Hud::GetLevelBG() const {

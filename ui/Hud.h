@@ -147,9 +147,11 @@ private:
     wl::Routine FillCoinsData();
     wl::Routine StopShakeAnimation(wl::Ref<wl::Animator> animator);
     void FirstFrameSteps();
+    void RefreshBonusFill();
     void ShowBadge(wl::Text* count, bool badge, const std::string& value, const std::string& price);
     bool Guarded() const;
     bool GuardedOnFirstLevel() const;
     void CoinGrant(const std::string& event, int effectType);
     wl::Connection rewardConnection_;
+    int shownNewWords_ = -1;  // the bonus count the fill shows
 };

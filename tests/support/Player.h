@@ -1,6 +1,8 @@
 // Drives the game as a player would: taps and drags through the same pointer input as real play.
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessWorld.h"
 #include "platform/engine/Input.h"
@@ -23,6 +25,51 @@ inline void Tap(wl::HeadlessWorld& world, wl::GameObject* go) {
     world.Step();
     wl::Input::EnqueuePointer(wl::PointerPhase::Up, p);
     world.Step();
+}
+
+// A finger pressed on the object's centre, held for a frame.
+inline void Press(wl::HeadlessWorld& world, wl::GameObject* go) {
+    wl::Input::EnqueuePointer(wl::PointerPhase::Down, ScreenPointOf(go));
+    world.Step();
+}
+
+// The held finger slides to `to` (screen pixels) in `steps` frames, a move event each.
+inline void SlideTo(wl::HeadlessWorld& world, wl::Vector2 from, wl::Vector2 to, int steps = 4) {
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        wl::Input::EnqueuePointer(wl::PointerPhase::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        world.Step();
+    }
+}
+
+// The finger lifts where it is.
+inline void Lift(wl::HeadlessWorld& world) {
+    wl::Input::EnqueuePointer(wl::PointerPhase::Up, wl::Input::mousePosition());
+    world.Step();
+}
+
+// Presses the first object and slides through the others in order without lifting. Each leg goes by way of
+// `via` (screen pixels) when given, so a straight slide never crosses an object that is not on the path.
+inline void DragThrough(wl::HeadlessWorld& world, const std::vector<wl::GameObject*>& path, const wl::Vector2* via = nullptr,
+                        int stepsPerLeg = 4) {
+    if (path.empty()) return;
+    Press(world, path[0]);
+    wl::Vector2 at = ScreenPointOf(path[0]);
+    for (size_t i = 1; i < path.size(); ++i) {
+        wl::Vector2 next = ScreenPointOf(path[i]);
+        if (via) {
+            SlideTo(world, at, *via, stepsPerLeg);
+            at = *via;
+        }
+        SlideTo(world, at, next, stepsPerLeg);
+        at = next;
+    }
+}
+
+// DragThrough, then lift.
+inline void Drag(wl::HeadlessWorld& world, const std::vector<wl::GameObject*>& path, const wl::Vector2* via = nullptr) {
+    DragThrough(world, path, via);
+    Lift(world);
 }
 
 }  // namespace wltest

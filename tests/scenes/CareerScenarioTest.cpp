@@ -1,0 +1,361 @@
+// A career played as a player would, through the real pointer path from a fresh data folder: the first task word by
+// word, misses, repeats, a bonus word, bought letters, the order of tasks, and a restart that finds it all again.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "board/AnswersContainer.h"
+#include "board/CurveGenerator.h"
+#include "board/LetterButton.h"
+#include "board/LetterContainer.h"
+#include "board/WordContainer.h"
+#include "board/WordItem.h"
+#include "board/WordsEffects.h"
+#include "core/Constants.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/UserPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LineRenderer.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameScenes.h"
+#include "support/DataFolderTest.h"
+#include "support/Player.h"
+#include "ui/Hud.h"
+
+using namespace wl;
+
+namespace {
+
+class CareerScenarioTest : public wltest::DataFolderTest {
+protected:
+    void SetUp() override {
+        // WL_SCENARIO_SHOTS=<folder> also writes the mid-drag frame there as a picture.
+        if (const char* dirName = std::getenv("WL_SCENARIO_SHOTS")) shots = dirName;
+        StartApp();
+    }
+    void StartApp() {
+        if (!shots.empty()) backend = std::make_unique<HeadlessBackend>(540, 960);
+        game_scenes::RegisterAll();
+        SceneManager::LoadScene(game_scenes::kStartScene);
+        world.Step();
+        world.Step();
+    }
+    void RestartApp() {
+        backend.reset();
+        Restart();
+        StartApp();
+    }
+
+    GameState State() const { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }
+    LevelManager* Flow() const { return FindObjectOfType<LevelManager>(); }
+    Hud* TheHud() const { return FindObjectOfType<Hud>(); }
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (auto& l : log.Lines()) n += l.text == line ? 1 : 0;
+        return n;
+    }
+
+    // The wheel is idle, every letter stands in its place and the level flow takes words.
+    bool Ready() const {
+        Hud* hud = TheHud();
+        LevelManager* flow = Flow();
+        if (!hud || !flow || !flow->currentLevel || !hud->letterContainer) return false;
+        if (LevelManager::isLevelCompleted || LetterButton::isPointerDown || !hud->enableGetAutoAns) return false;
+        const auto& buttons = hud->letterContainer->allButtons;
+        if (buttons.size() != hud->allLetters.size() || buttons.empty()) return false;
+        for (auto& b : buttons) {
+            if (!b || !b->gameObject()->activeInHierarchy() || b->isLock || b->isUsed) return false;
+            Vector3 d = b->transform()->localPosition() - b->targetPosition;
+            if (d.x * d.x + d.y * d.y > 1) return false;
+        }
+        return true;
+    }
+    void WaitReady() { ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8)) << "the wheel never became ready"; }
+
+    // The touch areas of the wheel's buttons spelling `letters`, one button per letter, in wheel order.
+    std::vector<GameObject*> Path(const std::string& letters) {
+        std::vector<GameObject*> path;
+        std::vector<LetterButton*> left;
+        for (auto& b : TheHud()->letterContainer->allButtons) left.push_back(b.Get());
+        for (char c : letters) {
+            auto it = std::find_if(left.begin(), left.end(), [c](LetterButton* b) { return b->GetLetter() == c; });
+            if (it == left.end()) {
+                ADD_FAILURE() << "no button left for " << c << " on the wheel " << TheHud()->allLetters;
+                return path;
+            }
+            path.push_back((*it)->rayCastReceiver ? (*it)->rayCastReceiver->gameObject() : (*it)->gameObject());
+            left.erase(it);
+        }
+        return path;
+    }
+    Vector2 WheelCentre() { return wltest::ScreenPointOf(GameObject::Find("LettersContainerImg")); }
+    // A drag through the letters and a lift, each leg by way of the wheel's centre; then the judgement settles.
+    void Spell(const std::string& word, float settle = 1.5f) {
+        WaitReady();
+        Vector2 centre = WheelCentre();
+        wltest::Drag(world, Path(word), &centre);
+        world.RunFor(settle);
+    }
+
+    bool RowShown(const std::string& word) {
+        auto slots = TheHud()->answersContainer->SlotsOf(word);
+        if (slots.empty()) return false;
+        for (WordItem* s : slots)
+            if (!s->text->enabled()) return false;
+        return true;
+    }
+    // The flying letters land after a flight that grows with the distance to the row.
+    bool RowAppears(const std::string& word) {
+        return world.RunUntil([&] { return RowShown(word); }, 4);
+    }
+    int ShownLetters(const std::string& word) {
+        int n = 0;
+        for (WordItem* s : TheHud()->answersContainer->SlotsOf(word)) n += s->text->enabled() ? 1 : 0;
+        return n;
+    }
+    std::string Message() {
+        Text* t = TheHud()->BonusDisplayText.Get();
+        return t && t->transform()->parent()->gameObject()->activeSelf() ? t->text() : "";
+    }
+    Text* PriceTag(const std::string& button) {
+        GameObject* price = GameObject::Find("Canvas/Hud/BottomButtons/" + button + "/Price");
+        return price ? price->transform()->GetChild(0)->gameObject()->GetComponent<Text>() : nullptr;
+    }
+    void TapButton(const std::string& name) {
+        GameObject* go = GameObject::Find("Canvas/Hud/BottomButtons/" + name);
+        ASSERT_NE(go, nullptr) << name;
+        wltest::Tap(world, go);
+    }
+
+    // After the last answer: the result state (through the rate-us prompt when it comes), then what the result
+    // panel's Next button calls.
+    void FinishTask(GameState expected) {
+        ASSERT_TRUE(world.RunUntil([&] { return State() == expected || State() == GameState::ENJOYING; }, 6));
+        if (State() == GameState::ENJOYING) Flow()->SetLevelFinish();  // what the rate-us buttons call
+        ASSERT_EQ(State(), expected);
+        // The player reads the result panel; the flow's last reset of the wheel comes 5 s after the last word.
+        world.RunFor(3);
+        GameManager::Instance->NextLevel();
+        world.RunFor(0.2f);
+        // Offers that open on their own (surprise card, in-game challenge) are closed as their Close would.
+        if (State() == GameState::SELECTCARD || State() == GameState::INGAMECHALLENGE) {
+            bool challenge = State() == GameState::INGAMECHALLENGE;
+            GameManager::Instance->SetGameState(GameState::GAMEPLAY);
+            if (challenge) Flow()->OnCloseInGameChallengePanel();
+        }
+    }
+    // Every answer of the task, spelled in the stored order.
+    void SolveTask() {
+        for (const std::string& w : Flow()->words()) {
+            auto done = Flow()->wordsCompleted();
+            if (std::find(done.begin(), done.end(), w) == done.end()) Spell(w);
+        }
+    }
+
+    void Screenshot(const std::string& name) {
+        if (!backend || !backend->ok()) return;
+        backend->BeginFrame(Color::Black());
+        Canvas::RenderAll(*backend);
+        backend->Present();
+        EXPECT_TRUE(backend->SaveScreenshot(shots + "/" + name));
+    }
+
+    std::string shots;
+    std::unique_ptr<HeadlessBackend> backend;
+};
+
+TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestart) {
+    // First launch: the cut-scene, skipped, leads straight into task 0.
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 10));
+    WaitReady();
+    Hud* hud = TheHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(UserPrefs::playingLevel, 0);
+    EXPECT_EQ(hud->levelNo->text(), "1");
+    EXPECT_EQ(hud->CoinsCount->text(), std::to_string(UserPrefs::TotalCoins));
+
+    // Task 0, one word at a time with only that word's letters on the wheel.
+    const std::vector<std::string> task0 = {"ATE", "EAT", "TEA"};
+    EXPECT_EQ(Flow()->words(), task0);
+    {
+        std::string letters = hud->allLetters;
+        std::sort(letters.begin(), letters.end());
+        EXPECT_EQ(letters, "AET");
+        EXPECT_EQ(hud->correctWord, "ATE");
+    }
+    // A bonus word on the way: counted, one step of the bonus fill, and its letters fly to the counter.
+    const int coinsAtStart = UserPrefs::TotalCoins;
+    Spell("AT", 0.1f);
+    EXPECT_EQ(UserPrefs::newWordsCount, 1);
+    ASSERT_TRUE(UserPrefs::allNewWords);
+    EXPECT_EQ(UserPrefs::allNewWords->back(), "AT");
+    EXPECT_GT(FindObjectOfType<WordsEffects>()->textCounts, 0);
+    world.RunFor(1.5f);
+    EXPECT_FLOAT_EQ(hud->BonusCountFill->fillAmount, 0.25f);
+    EXPECT_EQ(UserPrefs::TotalCoins, coinsAtStart);  // the bonus panel pays, not the word
+
+    for (const std::string& word : task0) {
+        EXPECT_EQ(hud->correctWord, word);
+        Spell(word);
+        EXPECT_TRUE(RowAppears(word)) << word;
+        if (word != "TEA") world.RunFor(1.0f);  // the next word comes 2 s after a find
+    }
+    FinishTask(GameState::LEVELCOMPLETE);  // task 0 -> 3 ends chapter 1
+    EXPECT_EQ(UserPrefs::playingLevel, 3);
+    EXPECT_EQ(UserPrefs::TotalCoins, coinsAtStart + Constants::coinReward_OnCompleteLevel());
+
+    // Task 3: every answer row at once; a one-letter word, a miss, a repeat, and the drag frozen mid-way.
+    WaitReady();
+    EXPECT_EQ(hud->levelNo->text(), "2");
+    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"TO", "LOT"}));
+    EXPECT_FALSE(RowShown("TO"));
+    EXPECT_FALSE(RowShown("LOT"));
+    Spell("L");
+    EXPECT_EQ(Flow()->totalTryCount, 0);  // wrong attempts count from task 6
+    EXPECT_FALSE(RowShown("TO"));
+
+    WaitReady();
+    wltest::DragThrough(world, Path("LOT"), nullptr);
+    EXPECT_EQ(Hud::currentWord, "LOT");
+    ASSERT_TRUE(CurveGenerator::Instance);
+    EXPECT_GT(CurveGenerator::Instance->line->positionCount(), 2);  // the smoothed path through L, O and T
+    EXPECT_EQ(hud->wordContainer->allTextFields[0]->text(), "L");
+    Screenshot("mid-drag.png");
+    wltest::Lift(world);
+    world.RunFor(1.5f);
+    EXPECT_TRUE(RowAppears("LOT"));
+    EXPECT_FALSE(RowShown("TO"));
+
+    Spell("LOT");
+    EXPECT_EQ(Message(), "Already Found");
+    world.RunFor(2);
+    EXPECT_EQ(Message(), "");  // the note hides after 2 s
+    Spell("TO");
+    FinishTask(GameState::LEVELCOMPLETE);  // 3 -> 6 ends chapter 2
+    EXPECT_EQ(UserPrefs::playingLevel, 6);
+
+    // Task 6, one word at a time again; misses count now.
+    WaitReady();
+    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"SAW", "WAS"}));
+    Spell("S");
+    EXPECT_EQ(Flow()->totalTryCount, 1);
+    Spell("WS");  // no such word
+    EXPECT_EQ(Flow()->totalTryCount, 2);
+    EXPECT_EQ(Message(), "");  // a miss shows no note
+    Spell("SAW");
+    EXPECT_TRUE(RowAppears("SAW"));
+    world.RunFor(1.0f);
+    Spell("WAS");
+    EXPECT_TRUE(RowAppears("WAS"));
+    FinishTask(GameState::WORDCOMPLETE);  // 6 -> 7 stays in chapter 3
+    EXPECT_EQ(UserPrefs::playingLevel, 7);
+
+    // Task 7: letters bought with the two free answers, then with coins at the stepped prices.
+    WaitReady();
+    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"BE", "BET"}));
+    ASSERT_EQ(UserPrefs::totalAnswerCount, 2);
+    EXPECT_EQ(hud->AnsCount->text(), "2");
+    int coins = UserPrefs::TotalCoins;
+    TapButton("AnswerButton");
+    EXPECT_EQ(UserPrefs::totalAnswerCount, 1);
+    EXPECT_EQ(ShownLetters("BE"), 1);
+    TapButton("AnswerButton");  // the whole word: judged 0.05 s later as if spelled
+    world.RunFor(1.5f);
+    EXPECT_EQ(UserPrefs::totalAnswerCount, 0);
+    EXPECT_TRUE(RowAppears("BE"));
+    EXPECT_EQ(UserPrefs::TotalCoins, coins);
+    ASSERT_NE(PriceTag("AnswerButton"), nullptr);
+    EXPECT_TRUE(PriceTag("AnswerButton")->gameObject()->activeInHierarchy());
+    EXPECT_EQ(PriceTag("AnswerButton")->text(), "25");
+    WaitReady();
+    TapButton("AnswerButton");
+    EXPECT_EQ(UserPrefs::TotalCoins, coins - 25);
+    EXPECT_EQ(ShownLetters("BET"), 1);
+    EXPECT_EQ(PriceTag("AnswerButton")->text(), "30");
+    TapButton("AnswerButton");
+    EXPECT_EQ(UserPrefs::TotalCoins, coins - 25 - 30);
+    EXPECT_EQ(ShownLetters("BET"), 2);
+    EXPECT_EQ(PriceTag("AnswerButton")->text(), "35");
+    Spell("BE");  // an answer entered twice: the note, and a wrong attempt from task 6 on
+    EXPECT_EQ(Message(), "Already Found");
+    EXPECT_EQ(Flow()->totalTryCount, 1);
+    Spell("BET");
+    FinishTask(GameState::LEVELCOMPLETE);  // 7 -> 9
+    EXPECT_EQ(UserPrefs::playingLevel, 9);
+
+    // The order of tasks from here on, one after another; going back over the second-to-last letter on the way.
+    WaitReady();
+    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"RED", "RID", "RIDE"}));
+    {
+        Vector2 centre = WheelCentre();
+        WaitReady();
+        wltest::DragThrough(world, Path("RID"), &centre);
+        EXPECT_EQ(Hud::currentWord, "RID");
+        wltest::SlideTo(world, wltest::ScreenPointOf(Path("RID")[2]), wltest::ScreenPointOf(Path("RID")[1]));
+        EXPECT_EQ(Hud::currentWord, "RI");  // D given back
+        wltest::SlideTo(world, wltest::ScreenPointOf(Path("RID")[1]), wltest::ScreenPointOf(Path("RID")[2]));
+        EXPECT_EQ(Hud::currentWord, "RID");
+        wltest::Lift(world);
+        world.RunFor(1.5f);
+        EXPECT_TRUE(RowAppears("RID"));
+    }
+    SolveTask();
+    const std::vector<std::pair<int, GameState>> order = {
+        {10, GameState::WORDCOMPLETE}, {11, GameState::WORDCOMPLETE}, {12, GameState::LEVELCOMPLETE},
+        {13, GameState::WORDCOMPLETE}, {14, GameState::WORDCOMPLETE}, {15, GameState::LEVELCOMPLETE}};
+    for (auto [next, result] : order) {
+        FinishTask(result);
+        ASSERT_EQ(UserPrefs::playingLevel, next);
+        WaitReady();
+        if (next == 15) break;
+        SolveTask();
+    }
+
+    // Task 15: the bonus word of task 0 is already found; one answer found and one letter bought, then quit.
+    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"ACT", "CAT", "FACT"}));
+    Spell("AT");
+    EXPECT_EQ(Message(), "Already Found");
+    EXPECT_EQ(UserPrefs::newWordsCount, 1);
+    Spell("ACT");
+    EXPECT_TRUE(RowAppears("ACT"));
+    WaitReady();
+    coins = UserPrefs::TotalCoins;
+    TapButton("AnswerButton");
+    EXPECT_EQ(UserPrefs::TotalCoins, coins - 35);
+    EXPECT_EQ(ShownLetters("CAT"), 1);
+    world.RunFor(2);
+    const int coinsAtQuit = UserPrefs::TotalCoins;
+
+    // A later launch: splash, main menu, Play, and the task as it was left.
+    RestartApp();
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 4));
+    GameObject* play = nullptr;
+    ASSERT_TRUE(world.RunUntil([&] { return (play = GameObject::Find("MainMenu(Clone)/Content/PlayButton")) != nullptr; }, 2));
+    wltest::Tap(world, play);
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 6));
+    WaitReady();
+    EXPECT_EQ(UserPrefs::playingLevel, 15);
+    EXPECT_EQ(UserPrefs::TotalCoins, coinsAtQuit);
+    EXPECT_EQ(TheHud()->CoinsCount->text(), std::to_string(coinsAtQuit));
+    EXPECT_EQ(UserPrefs::newWordsCount, 1);
+    EXPECT_EQ(UserPrefs::answersCoinsConsumeIncrementVal, 3);
+    EXPECT_EQ(TheHud()->levelNo->text(), "6");
+    world.RunFor(1.5f);  // the rows appear one slot after another
+    EXPECT_TRUE(RowAppears("ACT"));
+    EXPECT_EQ(ShownLetters("CAT"), 1);
+    EXPECT_EQ(ShownLetters("FACT"), 0);
+    EXPECT_EQ(Flow()->wordsCompleted(), std::vector<std::string>{"ACT"});
+    EXPECT_EQ(Flow()->feature_Answers()[1], "C");
+    // And play goes on from there.
+    Spell("CAT");
+    EXPECT_TRUE(RowAppears("CAT"));
+}
+
+}  // namespace
