@@ -1,4 +1,4 @@
-// Cost of judging one spelled word end to end in a career task: a miss, an answer and a new bonus word.
+// Cost of judging one spelled word end to end in the career scene: a miss, an answer and a new bonus word.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,25 +9,33 @@
 
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
-#include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessWorld.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/render/HeadlessBackend.h"
 #include "platform/storage/SqlDatabase.h"
 #include "platform/storage/Stores.h"
+#include "scenes/GameScenes.h"
 #include "ui/Hud.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh player's data folder, the game manager with both databases, and a career scene on task 10.
+// Where the player's data folder lives: a disk folder (as on a phone, every save synced) or memory,
+// where syncs cost nothing and what is left is the judging itself.
+enum Folder { kDisk = 0, kMemory = 1 };
+
+// A fresh player on task 10 (RAN;RAW;WARN) of the real "GamePlay" scene at 1080 x 1920, task loaded.
 class CareerTask {
 public:
-    CareerTask() {
-        std::string pattern = (fs::temp_directory_path() / "wl-bench-judge-XXXXXX").string();
+    explicit CareerTask(Folder folder) : backend_(1080, 1920) {
+        fs::path base = folder == kMemory ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "wl-bench-judge-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) dir_ = made;
         wl::Debug::SetConsoleEnabled(false);
         wl::Application::SetDataPath(WL_SOURCE_DIR "/data");
@@ -36,19 +44,15 @@ public:
         UserPrefs::Load();
         UserPrefs::bonusWordCount = 1 << 30;  // no bonus panel in the middle of the run
         UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 10;
-        gm_ = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        world_.RunFor(0.6f);
-        gm_->SetGameState(GameState::GAMEPLAY);
 
-        auto* root = wl::GameObject::Create("GamePlay");
-        auto* ref = root->AddComponent<Reference>();
-        auto* hud = wl::GameObject::Create("Hud", root->transform())->AddComponent<Hud>();
-        lm = wl::GameObject::Create("LevelManager", root->transform())->AddComponent<LevelManager>();
-        ref->Hud = hud;
-        ref->levelManager = lm;
+        gm_ = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();  // kept across the load
+        world_.RunFor(0.6f);
+        game_scenes::RegisterAll();
+        wl::SceneManager::LoadScene("GamePlay");
         world_.Step();
-        lm->CancelInvoke("LoadLevel");
-        lm->LoadLevel();
+        gm_->SetGameState(GameState::GAMEPLAY);
+        world_.RunFor(4.0f);  // the flow's start wait, then the task
+        lm = wl::FindObjectOfType<LevelManager>();
     }
     ~CareerTask() {
         world_.Reset();
@@ -56,6 +60,7 @@ public:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
+    bool ok() const { return !dir_.empty() && lm && lm->currentLevel && gm_->dictionaryDBServices; }
 
     // The HUD's finger lift: the flow reads the word at once, then the word is emptied.
     void Judge(const std::string& word) {
@@ -63,8 +68,8 @@ public:
         lm->CheckCurrentWord();
         Hud::currentWord.clear();
     }
-    // Lets the delayed resets run, outside the timed part.
-    void Settle() { world_.RunFor(0.8f); }
+    // Lets the delayed resets and the flying letters finish, outside the timed part.
+    void Settle() { world_.RunFor(1.5f); }
     DataService& dictionary() { return *gm_->dictionaryDBServices; }
 
     LevelManager* lm = nullptr;
@@ -72,11 +77,13 @@ public:
 private:
     fs::path dir_;
     wl::HeadlessWorld world_;
+    wl::HeadlessBackend backend_;
     GameManager* gm_ = nullptr;
 };
 
 void BM_JudgeMiss(benchmark::State& state) {
-    CareerTask task;
+    CareerTask task(static_cast<Folder>(state.range(0)));
+    if (!task.ok()) return state.SkipWithError("the career task did not load");
     int n = 0;
     for (auto _ : state) {
         task.Judge("QXZ");
@@ -89,7 +96,8 @@ void BM_JudgeMiss(benchmark::State& state) {
 }
 
 void BM_JudgeAnswer(benchmark::State& state) {
-    CareerTask task;
+    CareerTask task(static_cast<Folder>(state.range(0)));
+    if (!task.ok()) return state.SkipWithError("the career task did not load");
     for (auto _ : state) {
         task.Judge("RAN");
         state.PauseTiming();
@@ -100,12 +108,13 @@ void BM_JudgeAnswer(benchmark::State& state) {
 }
 
 void BM_JudgeBonusWord(benchmark::State& state) {
-    CareerTask task;
-    // New dictionary words in a long run: each one is judged once, as a first find.
+    CareerTask task(static_cast<Folder>(state.range(0)));
+    if (!task.ok()) return state.SkipWithError("the career task did not load");
+    // Each word is judged once, as a first find.
     std::vector<std::string> words;
     {
         auto db = wl::SqlDatabase::Open(task.dictionary().path());
-        for (int id = 1000; id < 41000 && words.size() < 20000; id += 2)
+        for (int id = 1000; id < 30000; id += 7)
             if (auto row = db->QueryFirst("SELECT word FROM allwords WHERE id = ?", {id}))
                 words.push_back(row->GetText("word"));
     }
@@ -117,7 +126,7 @@ void BM_JudgeBonusWord(benchmark::State& state) {
         }
         task.Judge(words[next++]);
         state.PauseTiming();
-        UserPrefs::allNewWords = std::vector<std::string>{};  // the panel would have paid them out
+        UserPrefs::allNewWords = std::vector<std::string>{};  // the bonus panel would have paid them out
         task.Settle();
         state.ResumeTiming();
     }
@@ -125,6 +134,6 @@ void BM_JudgeBonusWord(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_JudgeMiss)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_JudgeAnswer)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK(BM_JudgeBonusWord)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_JudgeMiss)->ArgName("memory")->Arg(kDisk)->Arg(kMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JudgeAnswer)->ArgName("memory")->Arg(kDisk)->Arg(kMemory)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JudgeBonusWord)->ArgName("memory")->Arg(kDisk)->Arg(kMemory)->Iterations(400)->Unit(benchmark::kMicrosecond);

@@ -408,7 +408,7 @@ void LevelManager::SearchFromDictionary() {
         ShowWheel();
         message = "Already Found";
     } else {
-        if (auto* effects = wl::FindObjectOfType<WordsEffects>()) effects->ShowEffect();
+        if (WordsEffects* effects = Effects()) effects->ShowEffect();
         UserPrefs::newWordsCount += 1;
         if (UserPrefs::newWordsCount < UserPrefs::bonusWordCount) {
             if (!UserPrefs::allNewWords) UserPrefs::allNewWords = std::vector<std::string>{};
@@ -441,6 +441,11 @@ void LevelManager::ShowWheel() {
         if (hud) hud->ActiveWheelBtn();
     }
     if (totalTryCount % 8 == 0 && hud) hud->ActiveSkipLevelButton();
+}
+
+WordsEffects* LevelManager::Effects() {
+    if (!wordsEffects_) wordsEffects_ = wl::FindObjectOfType<WordsEffects>();
+    return wordsEffects_.Get();
 }
 
 void LevelManager::FoundedCorrectWord() {

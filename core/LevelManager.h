@@ -14,6 +14,7 @@
 namespace wl {
 class Image;
 }
+class WordsEffects;
 
 // Sits on the scene object it renames "Manager"; the HUD reaches it by the messages "CheckCurrentWord" and
 // "OnClickGetAnswer". Main thread only. Steps that wait are delayed calls by method name, so they can be
@@ -101,5 +102,8 @@ private:
     void SetCorrectWordFromHitIndex();
     void UpdateLevelWord();
 
+    WordsEffects* Effects();
+
     wl::Connection letterTouched_;
+    wl::Ref<WordsEffects> wordsEffects_;  // found once: a scene walk costs more than the rest of a miss
 };

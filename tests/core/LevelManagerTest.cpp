@@ -155,22 +155,25 @@ TEST_F(LevelManagerTest, EachSpelledWordIsJudgedAnswerAlreadyFoundBonusOrMiss) {
     struct Step {
         const char* spelled;
         int completed, bonus, misses;
+        const char* message;
     };
     const Step table[] = {
-        {"B", 0, 0, 1},       // one letter: a miss without any look-up
-        {"be", 1, 0, 1},      // an answer, in any case
-        {"BE", 1, 0, 2},      // the same answer again: "Already Found", a wrong attempt
-        {"Eta", 1, 1, 2},     // a dictionary word that is no answer: a new bonus word
-        {"ETA", 1, 1, 3},     // that bonus word again: "Already Found", a wrong attempt
-        {"TBE", 1, 1, 4},     // no word at all
-        {"BET", 2, 1, 4},     // the last answer completes the task
+        {"B", 0, 0, 1, ""},                 // one letter: a miss without any look-up
+        {"be", 1, 0, 1, ""},                // an answer, in any case
+        {"BE", 1, 0, 2, "Already Found"},   // the same answer again, and a wrong attempt
+        {"Eta", 1, 1, 2, ""},               // a dictionary word that is no answer: a new bonus word
+        {"ETA", 1, 1, 3, "Already Found"},  // that bonus word again
+        {"TBE", 1, 1, 4, ""},               // no word at all: no message
+        {"BET", 2, 1, 4, ""},               // the last answer completes the task
     };
     int bonusBefore = UserPrefs::newWordsCount;
     for (const Step& s : table) {
+        bonusText->SetText("");
         SpellAndSettle(s.spelled);
         EXPECT_EQ(static_cast<int>(lm->wordsCompleted().size()), s.completed) << s.spelled;
         EXPECT_EQ(UserPrefs::newWordsCount - bonusBefore, s.bonus) << s.spelled;
         EXPECT_EQ(lm->totalTryCount, s.misses) << s.spelled;
+        EXPECT_EQ(bonusText->text(), s.message) << s.spelled;
     }
     EXPECT_EQ(lm->wordsCompleted(), (std::vector<std::string>{"BE", "BET"}));
     EXPECT_EQ(BonusList(), std::vector<std::string>{"ETA"});
@@ -248,14 +251,27 @@ TEST_F(LevelManagerTest, WordsSpelledWhileTheTaskIsCompleteAreIgnored) {
 // ---- wrong-attempt aids ----
 
 TEST_F(LevelManagerTest, WrongAttemptsFromTaskSixOfferTheWheelNudgeAndSkipInTurn) {
+    UserPrefs::TotalCoins = 10;  // few coins: the nudge always picks the free-coins video button
+    std::vector<std::string> events;
+    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
     Play(10);
     std::vector<int> heard;
     wl::Connection watch = LevelManager::onWordTryUpdate.Subscribe([&](int v) { heard.push_back(v); });
-    for (int i = 0; i < 8; ++i) SpellAndSettle("XQ");
-    // Offers of the wheel reset the count to 0 (misses 2, 4 and 7); the nudge on misses 3 and 6 takes their
-    // turn, so the count runs on to 3.
-    EXPECT_EQ(heard, (std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 3, 0, 1}));
-    EXPECT_EQ(lm->totalTryCount, 8);
+    // W: the reward wheel is offered, N: a help button is nudged, S: the skip button is shown again.
+    const char* expected[] = {"", "W", "N", "W", "", "N", "W", "S", "N"};
+    for (const char* aid : expected) {
+        events.clear();
+        Spell("XQ");
+        std::string seen;
+        if (hud->IsInvoking("ActiveWheel")) seen += "W";
+        if (nudge->enabled()) seen += "N";
+        if (std::find(events.begin(), events.end(), "GamePlay:ActiveSkipLevelButton") != events.end()) seen += "S";
+        EXPECT_EQ(seen, aid) << "miss " << lm->totalTryCount;
+        nudge->SetEnabled(false);
+        world.RunFor(1.0f);
+    }
+    // The wheel offers reset the count; a nudge takes the wheel's turn, so the count can run on to 3.
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 3, 0, 1, 2}));
 }
 
 TEST_F(LevelManagerTest, BeforeTaskSixMissesCountForNothing) {

@@ -11,6 +11,8 @@
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Text.h"
 #include "ui/Hud.h"
 
 namespace leveltest {
@@ -33,7 +35,16 @@ protected:
     void OpenScene() {
         auto* root = wl::GameObject::Create("GamePlay");
         ref = root->AddComponent<Reference>();
-        hud = wl::GameObject::Create("Hud", root->transform())->AddComponent<Hud>();
+        auto* hudGo = wl::GameObject::Create("Hud", root->transform());
+        hud = hudGo->AddComponent<Hud>();
+        // The HUD's message and nudge ends, so what the player would see can be read.
+        auto* bonusPanel = wl::GameObject::CreateUI("BonusDisplay", hudGo->transform());
+        bonusText = wl::GameObject::CreateUI("Text", bonusPanel->transform())->AddComponent<wl::Text>();
+        hud->BonusDisplayText = bonusText;
+        nudge = wl::GameObject::CreateUI("FreeCoinsButton", hudGo->transform())->AddComponent<wl::Animator>();
+        nudge->SetEnabled(false);
+        hud->videoPopEffect = nudge;
+        hud->skipLevelButton = wl::GameObject::CreateUI("SkipLevelButton", hudGo->transform());
         lm = wl::GameObject::Create("LevelManager", root->transform())->AddComponent<LevelManager>();
         ref->Hud = hud;
         ref->levelManager = lm;
@@ -79,6 +90,8 @@ protected:
     GameManager* gm = nullptr;
     Reference* ref = nullptr;
     Hud* hud = nullptr;
+    wl::Text* bonusText = nullptr;
+    wl::Animator* nudge = nullptr;
     LevelManager* lm = nullptr;
     std::vector<std::string> expressions;
 };
