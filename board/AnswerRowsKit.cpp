@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/AnswersContainer.h"
+#include "board/AnswersFit.h"
 #include "board/AppearTween.h"
 #include "board/PlayOnShow.h"
 #include "board/ScaleEffect.h"
@@ -175,6 +176,10 @@ TemplateRef AnswerRowsKit::FlyingLetterTemplate(MoveText::MoveType type) {
 AnswersContainer* AnswerRowsKit::BuildAnswers(Transform* parent, Vector2 at, Vector2 size) {
     GameObject* go = Child("AnswersContainer", parent, size);
     go->rectTransform()->SetAnchoredPosition(at);
+    // The fit sizes the slots before the column lays the rows out in the same frame.
+    auto* fit = go->AddComponent<AnswersFit>();
+    fit->slotSize = kSlotSize;
+    fit->spacing = kRowSpacing;
     auto* column = go->AddComponent<VerticalLayoutGroup>();
     column->spacing = kRowSpacing;
     column->childAlignment = TextAnchor::MiddleCenter;

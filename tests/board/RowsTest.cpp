@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "board/AnswersFit.h"
 #include "board/ScaleEffect.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -288,4 +289,27 @@ TEST_F(RowsTest, SlotPulseOnlyOnTheFirstTwoLevels) {
         for (WordItem* item : rows->SlotsOf("ABC")) pulses += item->GetComponent<ScaleEffect>() ? 1 : 0;
         EXPECT_EQ(pulses, level <= 1 ? 6 : 0) << "level " << level;
     }
+}
+
+TEST_F(RowsTest, LongLevelsShrinkTheSlotsToStayInsideTheRowsRectangle) {
+    rows->transform()->AsRect()->SetSizeDelta({1000, 640});
+    rows->startSize = {1000, 640};
+    Rows({"tea", "eat"});
+    EXPECT_EQ(rows->SlotsOf("TEA")[0]->transform()->AsRect()->sizeDelta().x, AnswerRowsKit::kSlotSize);
+
+    Rows({"bay", "lay", "may", "say", "alas", "labs", "lays", "abysmal"});
+    const float size = rows->GetComponent<AnswersFit>()->FittedSize();
+    EXPECT_LT(size, AnswerRowsKit::kSlotSize);
+    auto area = rows->transform()->AsRect()->GetWorldCorners();
+    for (const char* word : {"BAY", "ABYSMAL"}) {
+        for (WordItem* item : rows->SlotsOf(word)) {
+            EXPECT_EQ(item->transform()->AsRect()->sizeDelta().x, size);
+            auto c = item->transform()->AsRect()->GetWorldCorners();
+            EXPECT_GE(c[0].y, area[0].y - 0.5f) << word;
+            EXPECT_LE(c[2].y, area[2].y + 0.5f) << word;
+        }
+    }
+    // Back to a short level: full-size tiles again.
+    Rows({"go", "ago"});
+    EXPECT_EQ(rows->SlotsOf("AGO")[2]->transform()->AsRect()->sizeDelta().x, AnswerRowsKit::kSlotSize);
 }
