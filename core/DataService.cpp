@@ -75,6 +75,17 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
         // else: the copy already there is kept and opened as it is.
     }
     db_ = wl::SqlDatabase::Open(path_);
+    if (!db_ && fs::exists(path_, ec)) {
+        // A damaged copy would leave the game without puzzles for good: keep it aside and deploy again.
+        fs::path aside = fs::path(path_).concat(".corrupt");
+        fs::rename(path_, aside, ec);
+        wl::Debug::LogWarning("DataService: " + path_ + " could not be opened; kept it as " + aside.string() +
+                              " and deploying the packaged copy again");
+        if (!ec && Deploy(fileName)) {
+            wl::Debug::Log("Database written");
+            db_ = wl::SqlDatabase::Open(path_);
+        }
+    }
     if (!db_) {
         wl::Debug::LogError("DataService: could not open " + path_);
         return;

@@ -105,6 +105,18 @@ TEST_F(DataServiceTest, AnInterruptedCopyIsNeverOpened) {
     EXPECT_FALSE(fs::exists(DataService::TempPathFor(Target("WordLevel.db"))));
 }
 
+TEST_F(DataServiceTest, ADamagedCopyIsKeptAsideAndDeployedAgain) {
+    expectErrors = true;  // the failed open is reported before the recovery
+    { DataService first("WordLevel.db", false); }
+    std::ofstream(Target("WordLevel.db"), std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a');
+    log.Clear();
+    DataService words("WordLevel.db", false);
+    EXPECT_TRUE(words.isOpen());
+    EXPECT_TRUE(words.GetLevelAt(0));
+    EXPECT_TRUE(fs::exists(Target("WordLevel.db.corrupt")));
+    EXPECT_TRUE(log.Contains("Database written"));
+}
+
 TEST_F(DataServiceTest, LookUpsMatchExactlyAndBindTheirValues) {
     DataService dictionary("Dictionary.db", false);
     auto tea = dictionary.SearchFormDictionary("tea");
