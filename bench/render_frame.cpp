@@ -75,6 +75,12 @@ void BM_SoftwareFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(backend.surface());
     }
     state.counters["batches"] = double(backend.lastCommandCount());
+    const auto& st = backend.rasterStats();
+    state.counters["copies"] = double(st.copies);
+    state.counters["scaled"] = double(st.scaled);
+    state.counters["cached"] = double(st.cached);
+    state.counters["fills"] = double(st.fills);
+    state.counters["triangles"] = double(st.triangles);
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,7 +1,9 @@
-// HeadlessBackend: renders into an off-screen surface with SDL's software renderer; needs no display.
+// HeadlessBackend: renders into an off-screen RGBA surface with the engine's own software rasteriser;
+// needs no display.
 #pragma once
 
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SoftwareRasterizer.h"
 
 namespace wl {
 
@@ -14,16 +16,24 @@ public:
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     Vector2 size() const override { return {float(width_), float(height_)}; }
-    void Present() override {}
-    bool ok() const { return renderer_ != nullptr; }
+    void BeginFrame(Color clear) override;
+    void Render(const DrawList& list) override;
+    void Present() override;
+    // A copy of the surface (caller frees it).
+    SDL_Surface* ReadPixels() override;
+    bool ok() const { return surface_ != nullptr; }
     // The drawn pixels (RGBA32); valid until the backend goes.
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const { return surface_; }  // complete after Present or ReadPixels
     // One pixel of the frame, for tests.
     Color PixelAt(int x, int y) const;
+    // How the last frame was drawn (copies, resampled quads, fills, triangles).
+    const SoftwareRasterizer::Stats& rasterStats() const { return raster_.stats(); }
+    size_t cachedImageCount() const { return raster_.cachedImageCount(); }
 
 private:
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
+    mutable SoftwareRasterizer raster_;  // mutable: reading a pixel may first apply a pending clear
 };
 
 }  // namespace wl

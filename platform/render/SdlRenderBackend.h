@@ -1,5 +1,6 @@
 // SdlRenderBackend: drawing a DrawList with an SDL renderer (SDL_RenderGeometry, clip rectangles)
-// and reading the frame back into a PNG. The window and off-screen backends build on it.
+// and reading the frame back into a PNG. The window backend draws through it; the off-screen one keeps
+// only the screenshot and the counters and draws with its own rasteriser.
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ public:
     // Reads the frame drawn so far (call before Present with a window) and writes it as PNG.
     bool SaveScreenshot(const std::string& path) override;
     // The frame drawn so far as an RGBA32 surface (caller frees it); null on failure.
-    SDL_Surface* ReadPixels();
+    virtual SDL_Surface* ReadPixels();
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Triangles and draw calls of the last Render (for the benches and the debug overlay).
@@ -34,6 +35,10 @@ protected:
     // Sets the renderer: blending on, textures forgotten when it goes.
     void AdoptRenderer(SDL_Renderer* renderer);
     void DestroyRenderer();
+    void NoteFrame(size_t triangles, size_t commands) {
+        lastTriangles_ = triangles;
+        lastCommands_ = commands;
+    }
     SDL_Renderer* renderer_ = nullptr;
 
 private:

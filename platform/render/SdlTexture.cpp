@@ -15,9 +15,13 @@ std::unordered_set<SdlTexture*>& Live() {
     static auto* live = new std::unordered_set<SdlTexture*>();
     return *live;
 }
+uint64_t NextId() {
+    static uint64_t next = 0;
+    return ++next;
+}
 }  // namespace
 
-SdlTexture::SdlTexture(SDL_Surface* surface, std::string n) {
+SdlTexture::SdlTexture(SDL_Surface* surface, std::string n) : id_(NextId()) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
@@ -64,6 +68,17 @@ std::shared_ptr<SdlTexture> SdlTexture::CreateBlank(int w, int h, std::string na
     if (!s) return nullptr;
     SDL_FillRect(s, nullptr, 0);
     return std::make_shared<SdlTexture>(s, std::move(name));
+}
+
+const AlphaRuns& SdlTexture::Runs() {
+    if (runsVersion_ != version_) {
+        if (surface_)
+            runs_.Build(static_cast<const uint32_t*>(surface_->pixels), width, height, surface_->pitch / 4);
+        else
+            runs_.Clear();
+        runsVersion_ = version_;
+    }
+    return runs_;
 }
 
 SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/AlphaRuns.h"
 #include "platform/render/DrawList.h"
 
 struct SDL_Surface;
@@ -27,7 +28,16 @@ public:
 
     SDL_Surface* surface() const { return surface_; }
     // The surface changed: re-upload on next use.
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        ++version_;
+    }
+    // Unique for the life of the process (unlike the address), and bumped by every change: together
+    // they name this texture's pixels for the software renderer's caches.
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+    // The opaque and transparent spans of the pixels, worked out again after a change.
+    const AlphaRuns& Runs();
     // The texture for this renderer (made or refreshed as needed); null when it cannot be made.
     SDL_Texture* Native(SDL_Renderer* renderer);
     // A renderer is about to be destroyed (it frees its textures): drop every handle made for it.
@@ -38,6 +48,8 @@ private:
     SDL_Texture* native_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool dirty_ = true;
+    uint64_t id_ = 0, version_ = 0, runsVersion_ = ~uint64_t(0);
+    AlphaRuns runs_;
 };
 
 }  // namespace wl

@@ -1,0 +1,593 @@
+// SoftwareRasterizer: integer 8-bit blending, run-aware copies, bilinear resampling with a cache of
+// resampled copies, and a half-space triangle rasteriser for everything that is not a plain quad.
+#include "platform/render/SoftwareRasterizer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/SdlTexture.h"
+
+namespace wl {
+namespace {
+
+// Pixels are RGBA32: bytes R, G, B, A in memory, so R is the low byte of a little-endian word.
+constexpr uint32_t kRB = 0x00FF00FFu;
+constexpr uint32_t kOpaque = 0xFF000000u;
+// Resampled copies kept at most (pixels), besides a floor for small targets.
+constexpr size_t kMinCacheBudget = size_t(4) << 20;
+// Quads below this many pixels are resampled every frame: cheaper than keeping and finding a copy.
+constexpr int kMinCachedArea = 64;
+
+inline uint32_t Div255(uint32_t x) {  // round(x / 255) for x <= 65535
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+uint32_t Pack(Color c) {
+    return uint32_t(ToByte(c.r)) | uint32_t(ToByte(c.g)) << 8 | uint32_t(ToByte(c.b)) << 16 | uint32_t(ToByte(c.a)) << 24;
+}
+
+// `src`'s colour over `dst` with coverage `a` (0..255); the result's alpha is a + dstA * (1 - a).
+inline uint32_t BlendOver(uint32_t dst, uint32_t src, uint32_t a) {
+    const uint32_t ia = 255 - a;
+    uint32_t rb = (src & kRB) * a + (dst & kRB) * ia + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
+    uint32_t ga = (((src >> 8) & 0xFFu) | 0x00FF0000u) * a + ((dst >> 8) & kRB) * ia + 0x00800080u;
+    ga = (ga + ((ga >> 8) & kRB)) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// A colour every texel is multiplied by.
+struct Mod {
+    uint32_t r, g, b, a;
+    bool white;  // r, g and b are 255: the texel's colour passes unchanged
+    explicit Mod(uint32_t c)
+        : r(c & 0xFF), g((c >> 8) & 0xFF), b((c >> 16) & 0xFF), a(c >> 24), white((c & 0xFFFFFF) == 0xFFFFFF) {}
+    uint32_t Rgb(uint32_t t) const {
+        if (white) return t;
+        return Div255((t & 0xFF) * r) | Div255(((t >> 8) & 0xFF) * g) << 8 | Div255(((t >> 16) & 0xFF) * b) << 16;
+    }
+};
+
+// One texel over one pixel.
+inline void Put(uint32_t& dst, uint32_t t, const Mod& m) {
+    const uint32_t ta = t >> 24;
+    if (ta == 0) return;
+    const uint32_t a = m.a == 255 ? ta : Div255(ta * m.a);
+    if (a == 255)
+        dst = m.Rgb(t) | kOpaque;
+    else if (a != 0)
+        dst = BlendOver(dst, m.Rgb(t), a);
+}
+
+// Texels of any alpha over a span.
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Mod& m) {
+    for (int i = 0; i < n; ++i) Put(dst[i], src[i], m);
+}
+
+// Texels that are all opaque over a span.
+void CopySpan(uint32_t* dst, const uint32_t* src, int n, const Mod& m) {
+    if (m.a == 255) {
+        if (m.white) {
+            std::memcpy(dst, src, size_t(n) * 4);
+        } else {
+            for (int i = 0; i < n; ++i) dst[i] = m.Rgb(src[i]) | kOpaque;
+        }
+    } else if (m.a != 0) {
+        for (int i = 0; i < n; ++i) dst[i] = BlendOver(dst[i], m.Rgb(src[i]), m.a);
+    }
+}
+
+// One colour (its own alpha ignored) with coverage `a` over a span.
+void FillSpan(uint32_t* dst, int n, uint32_t color, uint32_t a) {
+    if (a == 255)
+        std::fill_n(dst, n, color | kOpaque);
+    else if (a != 0)
+        for (int i = 0; i < n; ++i) dst[i] = BlendOver(dst[i], color, a);
+}
+
+// Rows of `src` (with their runs) onto the target rectangle `d`; (sx, sy) is the texel at d's top-left.
+void BlitRuns(uint32_t* target, int targetStride, const uint32_t* src, int srcStride, const AlphaRuns& runs, int sx,
+              int sy, int dx0, int dy0, int dx1, int dy1, const Mod& m) {
+    const int w = dx1 - dx0;
+    // A whole opaque image onto a whole target of the same shape: one copy, which the C library
+    // streams past the caches.
+    if (runs.opaque() && m.a == 255 && m.white && sx == 0 && sy == 0 && dx0 == 0 && dy0 == 0 && w == srcStride &&
+        w == targetStride && runs.height() == dy1) {
+        std::memcpy(target, src, size_t(w) * size_t(dy1) * 4);
+        return;
+    }
+    for (int y = dy0; y < dy1; ++y) {
+        const int row = sy + (y - dy0);
+        const uint32_t* s = src + size_t(row) * size_t(srcStride);
+        uint32_t* d = target + size_t(y) * size_t(targetStride) + dx0;
+        for (const AlphaRuns::Run* r = runs.begin(row); r != runs.end(row); ++r) {
+            const int a = std::max(r->x0, sx), b = std::min(r->x1, sx + w);
+            if (a >= b) {
+                if (r->x0 >= sx + w) break;
+                continue;
+            }
+            if (r->solid)
+                FillSpan(d + (a - sx), b - a, m.Rgb(r->color) | kOpaque, m.a);
+            else if (r->opaque)
+                CopySpan(d + (a - sx), s + a, b - a, m);
+            else
+                BlendSpan(d + (a - sx), s + a, b - a, m);
+        }
+    }
+}
+
+// Bilinear sample of four texels, weights fx, fy in 0..256. Colours are weighted by their alpha
+// so transparent texels do not darken the edges.
+inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
+    if (p00 == p10 && p00 == p01 && p00 == p11) return p00;
+    const uint32_t a00 = p00 >> 24, a10 = p10 >> 24, a01 = p01 >> 24, a11 = p11 >> 24;
+    if (a00 == a10 && a00 == a01 && a00 == a11) {
+        // Same alpha everywhere: straight interpolation, two lanes at a time.
+        const uint32_t ix = 256 - fx, iy = 256 - fy;
+        auto lerp = [](uint32_t x, uint32_t y, uint32_t wx, uint32_t wy) {  // lanes of `mask` bytes
+            const uint32_t rb = ((x & kRB) * wx + (y & kRB) * wy + 0x00800080u) >> 8 & kRB;
+            const uint32_t ga = (((x >> 8) & kRB) * wx + ((y >> 8) & kRB) * wy + 0x00800080u) & 0xFF00FF00u;
+            return rb | ga;
+        };
+        return lerp(lerp(p00, p10, ix, fx), lerp(p01, p11, ix, fx), iy, fy);
+    }
+    const uint64_t w00 = uint64_t(256 - fx) * (256 - fy) * a00, w10 = uint64_t(fx) * (256 - fy) * a10;
+    const uint64_t w01 = uint64_t(256 - fx) * fy * a01, w11 = uint64_t(fx) * fy * a11;
+    const uint64_t sum = w00 + w10 + w01 + w11;
+    if (sum == 0) return 0;
+    uint32_t out = uint32_t((sum + 32768) >> 16) << 24;
+    const double inv = 1.0 / double(sum);
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint64_t c = w00 * ((p00 >> shift) & 0xFF) + w10 * ((p10 >> shift) & 0xFF) + w01 * ((p01 >> shift) & 0xFF) +
+                           w11 * ((p11 >> shift) & 0xFF);
+        out |= std::min(255u, uint32_t(double(c) * inv + 0.5)) << shift;
+    }
+    return out;
+}
+
+// Texel coordinate (centres at .5) to the left texel, its neighbour and the weight of the neighbour.
+inline void Tap(float t, int lo, int hi, int& i0, int& i1, int& w) {
+    const float f = t - 0.5f;
+    const float fl = std::floor(f);
+    int i = static_cast<int>(fl);
+    w = static_cast<int>((f - fl) * 256.0f + 0.5f);
+    if (w >= 256) {
+        ++i;
+        w = 0;
+    }
+    i0 = std::clamp(i, lo, hi);
+    i1 = std::clamp(i + 1, lo, hi);
+}
+
+inline int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+inline int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// The first pixel whose centre lies past a quad's edge (used for both edges: a pixel belongs to the
+// range [PixelStart(lo), PixelStart(hi))). Edges on a half pixel round up, as the window renderer does.
+inline int PixelStart(float edge) { return static_cast<int>(std::floor(edge + 0.5f)); }
+
+}  // namespace
+
+size_t SoftwareRasterizer::CacheKeyHash::operator()(const CacheKey& k) const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, 4);
+        return uint64_t(u);
+    };
+    mix(k.texture);
+    mix(k.version);
+    for (float f : {k.u0, k.v0, k.u1, k.v1, k.width, k.height, k.fracX, k.fracY}) mix(bits(f));
+    return size_t(h);
+}
+
+void SoftwareRasterizer::SetTarget(uint32_t* pixels, int width, int height, int stride) {
+    pixels_ = pixels;
+    width_ = width;
+    height_ = height;
+    stride_ = stride;
+}
+
+size_t SoftwareRasterizer::cachedImageCount() const {
+    size_t n = 0;
+    for (const auto& [key, e] : cache_) n += e.pixels.empty() ? 0 : 1;
+    return n;
+}
+
+void SoftwareRasterizer::BeginFrame(Color clear) {
+    stats_ = Stats{};
+    ++frame_;
+    // Copies not drawn in the frame just finished are dropped; anything still on screen stays.
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.lastFrame + 1 < frame_) {
+            cachedPixels_ -= it->second.pixels.size();
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    clear_ = Pack(clear);
+    clearPending_ = pixels_ != nullptr;
+}
+
+void SoftwareRasterizer::Finish() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    for (int y = 0; y < height_; ++y) std::fill_n(pixels_ + size_t(y) * size_t(stride_), width_, clear_);
+}
+
+// The frame's first quad hides the whole target behind opaque pixels: the clear would be overdrawn.
+bool SoftwareRasterizer::FirstQuadCoversTarget(const DrawList& list) {
+    const DrawCommand* c = nullptr;
+    for (const DrawCommand& cmd : list.commands)
+        if (cmd.indexCount > 0) {
+            c = &cmd;
+            break;
+        }
+    if (!c || c->indexCount < 6) return false;
+    if (c->clip && (c->clipRect.x > 0 || c->clipRect.y > 0 || c->clipRect.xMax() < float(width_) ||
+                    c->clipRect.yMax() < float(height_)))
+        return false;
+    SdlTexture* tex = c->texture ? dynamic_cast<SdlTexture*>(c->texture.get()) : nullptr;
+    if (c->texture && (!tex || !tex->surface())) return false;
+    Quad q;
+    if (!AsQuad(list, list.indices.data() + c->firstIndex, tex, q) || (q.color >> 24) != 255) return false;
+    const IRect full{PixelStart(q.x0), PixelStart(q.y0), PixelStart(q.x1), PixelStart(q.y1)};
+    if (full.x0 > 0 || full.y0 > 0 || full.x1 < width_ || full.y1 < height_) return false;
+    if (!tex) return true;
+    if (tex->Runs().opaque() && std::min(q.u0, q.u1) >= 0 && std::min(q.v0, q.v1) >= 0 &&
+        std::max(q.u0, q.u1) <= float(tex->width) && std::max(q.v0, q.v1) <= float(tex->height))
+        return true;
+    auto it = cache_.find(KeyFor(*tex, q));
+    return it != cache_.end() && !it->second.pixels.empty() && it->second.runs.opaque();
+}
+
+SoftwareRasterizer::CacheKey SoftwareRasterizer::KeyFor(const SdlTexture& tex, const Quad& q) {
+    return CacheKey{tex.id(), tex.version(), q.u0, q.v0, q.u1, q.v1, q.x1 - q.x0, q.y1 - q.y0,
+                    q.x0 - std::floor(q.x0), q.y0 - std::floor(q.y0)};
+}
+
+void SoftwareRasterizer::Draw(const DrawList& list) {
+    if (!pixels_ || list.commands.empty()) return;
+    verts_.resize(list.vertices.size());
+    for (size_t i = 0; i < list.vertices.size(); ++i) {
+        const DrawVertex& v = list.vertices[i];
+        verts_[i] = Vertex{v.position.x, v.position.y, v.uv.x, v.uv.y, Pack(v.color)};
+    }
+    if (clearPending_) {
+        if (FirstQuadCoversTarget(list))
+            clearPending_ = false;
+        else
+            Finish();
+    }
+    const IRect screen{0, 0, width_, height_};
+    for (const DrawCommand& c : list.commands) {
+        if (c.indexCount == 0) continue;
+        IRect clip = screen;
+        if (c.clip) {
+            // The same whole-pixel rectangle the window renderer is given.
+            const int x = static_cast<int>(std::floor(c.clipRect.x)), y = static_cast<int>(std::floor(c.clipRect.y));
+            clip.x0 = std::max(clip.x0, x);
+            clip.y0 = std::max(clip.y0, y);
+            clip.x1 = std::min(clip.x1, x + static_cast<int>(std::ceil(c.clipRect.width)));
+            clip.y1 = std::min(clip.y1, y + static_cast<int>(std::ceil(c.clipRect.height)));
+            if (clip.empty()) continue;
+        }
+        SdlTexture* tex = nullptr;
+        if (c.texture) {
+            tex = dynamic_cast<SdlTexture*>(c.texture.get());
+            if (!tex || !tex->surface() || tex->width <= 0 || tex->height <= 0) continue;  // skipped, not drawn white
+        }
+        DrawRange(list, c, tex, clip);
+    }
+}
+
+void SoftwareRasterizer::DrawRange(const DrawList& list, const DrawCommand& c, SdlTexture* tex, IRect clip) {
+    const uint32_t* idx = list.indices.data() + c.firstIndex;
+    const uint32_t n = c.indexCount;
+    const size_t nv = verts_.size();
+    const float tw = tex ? float(tex->width) : 1.0f, th = tex ? float(tex->height) : 1.0f;
+    uint32_t i = 0;
+    while (i + 3 <= n) {
+        Quad q;
+        if (i + 6 <= n && AsQuad(list, idx + i, tex, q)) {
+            if (tex)
+                TextureQuad(*tex, q, clip);
+            else
+                FillQuad(q, clip);
+            i += 6;
+            continue;
+        }
+        if (idx[i] < nv && idx[i + 1] < nv && idx[i + 2] < nv) {
+            Vertex t[3] = {verts_[idx[i]], verts_[idx[i + 1]], verts_[idx[i + 2]]};
+            for (Vertex& v : t) v.u *= tw, v.v *= th;
+            Triangle(t[0], t[1], t[2], tex, clip);
+        }
+        i += 3;
+    }
+}
+
+// Two triangles that together make a screen-aligned rectangle, with a texture mapping that runs along
+// the axes and one colour, in whatever corner order they come.
+bool SoftwareRasterizer::AsQuad(const DrawList& list, const uint32_t* idx, const SdlTexture* tex, Quad& q) const {
+    const size_t nv = verts_.size();
+    for (int k = 0; k < 6; ++k)
+        if (idx[k] >= nv) return false;
+    const DrawVertex* t1[3] = {&list.vertices[idx[0]], &list.vertices[idx[1]], &list.vertices[idx[2]]};
+    const DrawVertex* t2[3] = {&list.vertices[idx[3]], &list.vertices[idx[4]], &list.vertices[idx[5]]};
+    auto same = [](const DrawVertex* p, const DrawVertex* r) {
+        return p == r || (p->position == r->position && p->uv == r->uv && p->color == r->color);
+    };
+    int match[3] = {-1, -1, -1};
+    int unmatched = -1, unmatchedCount = 0;
+    for (int j = 0; j < 3; ++j) {
+        for (int k = 0; k < 3; ++k)
+            if (same(t2[j], t1[k])) {
+                match[j] = k;
+                break;
+            }
+        if (match[j] < 0) unmatched = j, ++unmatchedCount;
+    }
+    if (unmatchedCount != 1) return false;
+    bool used[3] = {false, false, false};
+    for (int j = 0; j < 3; ++j)
+        if (match[j] >= 0) used[match[j]] = true;
+    int lone = -1, usedCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (used[k])
+            ++usedCount;
+        else
+            lone = k;
+    }
+    if (usedCount != 2) return false;
+    const DrawVertex* b = t1[lone];
+    const DrawVertex* d = t2[unmatched];
+    const DrawVertex* a = t1[(lone + 1) % 3];
+    const DrawVertex* c = t1[(lone + 2) % 3];
+    if (!(a->color == b->color && a->color == c->color && a->color == d->color)) return false;
+    const Vector2 pa = a->position, pc = c->position;
+    if (pa.x == pc.x || pa.y == pc.y) return false;  // the diagonal must be a diagonal
+    // b and d are the other two corners, one on a's vertical edge and one on its horizontal edge.
+    const DrawVertex* onA = nullptr;  // shares a's x and c's y
+    const DrawVertex* onC = nullptr;  // shares c's x and a's y
+    if (b->position == Vector2{pa.x, pc.y} && d->position == Vector2{pc.x, pa.y})
+        onA = b, onC = d;
+    else if (d->position == Vector2{pa.x, pc.y} && b->position == Vector2{pc.x, pa.y})
+        onA = d, onC = b;
+    else
+        return false;
+    if (tex && !(onA->uv.x == a->uv.x && onA->uv.y == c->uv.y && onC->uv.x == c->uv.x && onC->uv.y == a->uv.y))
+        return false;
+    const bool aLeft = pa.x < pc.x, aTop = pa.y < pc.y;
+    q.x0 = aLeft ? pa.x : pc.x;
+    q.x1 = aLeft ? pc.x : pa.x;
+    q.y0 = aTop ? pa.y : pc.y;
+    q.y1 = aTop ? pc.y : pa.y;
+    const float tw = tex ? float(tex->width) : 0.0f, th = tex ? float(tex->height) : 0.0f;
+    q.u0 = (aLeft ? a->uv.x : c->uv.x) * tw;
+    q.u1 = (aLeft ? c->uv.x : a->uv.x) * tw;
+    q.v0 = (aTop ? a->uv.y : c->uv.y) * th;
+    q.v1 = (aTop ? c->uv.y : a->uv.y) * th;
+    q.color = verts_[idx[0]].color;
+    return true;
+}
+
+void SoftwareRasterizer::FillQuad(const Quad& q, IRect clip) {
+    ++stats_.fills;
+    const int x0 = std::max(PixelStart(q.x0), clip.x0), x1 = std::min(PixelStart(q.x1), clip.x1);
+    const int y0 = std::max(PixelStart(q.y0), clip.y0), y1 = std::min(PixelStart(q.y1), clip.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    const uint32_t a = q.color >> 24;
+    if (a == 0) return;
+    for (int y = y0; y < y1; ++y) {
+        FillSpan(pixels_ + size_t(y) * size_t(stride_) + x0, x1 - x0, q.color, a);
+    }
+}
+
+void SoftwareRasterizer::TextureQuad(SdlTexture& tex, const Quad& q, IRect clip) {
+    const IRect full{PixelStart(q.x0), PixelStart(q.y0), PixelStart(q.x1), PixelStart(q.y1)};
+    const IRect d{std::max(full.x0, clip.x0), std::max(full.y0, clip.y0), std::min(full.x1, clip.x1),
+                  std::min(full.y1, clip.y1)};
+    if (d.empty() || (q.color >> 24) == 0) return;
+    const Mod m(q.color);
+    const auto* texels = static_cast<const uint32_t*>(tex.surface()->pixels);
+    const int texStride = tex.surface()->pitch / 4;
+    const float sx = (q.u1 - q.u0) / (q.x1 - q.x0), sy = (q.v1 - q.v0) / (q.y1 - q.y0);
+
+    // One texel per pixel, on the texel grid: a straight copy of the texture's rows.
+    if (std::fabs(sx - 1.0f) < 1e-4f && std::fabs(sy - 1.0f) < 1e-4f) {
+        const float tx = q.u0 + (float(full.x0) + 0.5f - q.x0) - 0.5f;
+        const float ty = q.v0 + (float(full.y0) + 0.5f - q.y0) - 0.5f;
+        const float rx = std::round(tx), ry = std::round(ty);
+        const int ix = static_cast<int>(rx), iy = static_cast<int>(ry);
+        if (std::fabs(tx - rx) < 1e-3f && std::fabs(ty - ry) < 1e-3f && ix >= 0 && iy >= 0 &&
+            ix + (full.x1 - full.x0) <= tex.width && iy + (full.y1 - full.y0) <= tex.height) {
+            ++stats_.copies;
+            BlitRuns(pixels_, stride_, texels, texStride, tex.Runs(), ix + (d.x0 - full.x0), iy + (d.y0 - full.y0), d.x0,
+                     d.y0, d.x1, d.y1, m);
+            return;
+        }
+    }
+    // Resampled: from a kept copy when the same quad keeps coming back, else row by row.
+    if (CacheEntry* e = CachedCopy(tex, q, full)) {
+        ++stats_.cached;
+        BlitRuns(pixels_, stride_, e->pixels.data(), e->width, e->runs, d.x0 - full.x0, d.y0 - full.y0, d.x0, d.y0, d.x1,
+                 d.y1, m);
+        return;
+    }
+    ++stats_.scaled;
+    const int w = d.x1 - d.x0;
+    scratch_.resize(size_t(w) * size_t(d.y1 - d.y0));
+    Resample(tex, q, d, scratch_.data(), w);
+    for (int y = d.y0; y < d.y1; ++y)
+        BlendSpan(pixels_ + size_t(y) * size_t(stride_) + d.x0, scratch_.data() + size_t(y - d.y0) * size_t(w), w, m);
+}
+
+void SoftwareRasterizer::Resample(const SdlTexture& tex, const Quad& q, IRect px, uint32_t* out, int outStride) {
+    const auto* texels = static_cast<const uint32_t*>(tex.surface()->pixels);
+    const int texStride = tex.surface()->pitch / 4;
+    const float sx = (q.u1 - q.u0) / (q.x1 - q.x0), sy = (q.v1 - q.v0) / (q.y1 - q.y0);
+    // Samples stay inside the quad's own texels, so the cells of a 9-slice do not bleed into each other.
+    const int loX = std::max(0, static_cast<int>(std::floor(std::min(q.u0, q.u1) + 1e-3f)));
+    const int hiX = std::max(loX, std::min(tex.width - 1, static_cast<int>(std::ceil(std::max(q.u0, q.u1) - 1e-3f)) - 1));
+    const int loY = std::max(0, static_cast<int>(std::floor(std::min(q.v0, q.v1) + 1e-3f)));
+    const int hiY = std::max(loY, std::min(tex.height - 1, static_cast<int>(std::ceil(std::max(q.v0, q.v1) - 1e-3f)) - 1));
+    const int w = px.x1 - px.x0;
+    stats_.resampledPixels += size_t(w) * size_t(px.y1 - px.y0);
+    colIndex_.resize(size_t(w) * 2);
+    colWeight_.resize(size_t(w));
+    for (int x = 0; x < w; ++x)
+        Tap(q.u0 + (float(px.x0 + x) + 0.5f - q.x0) * sx, loX, hiX, colIndex_[size_t(x) * 2], colIndex_[size_t(x) * 2 + 1],
+            colWeight_[size_t(x)]);
+    for (int y = px.y0; y < px.y1; ++y) {
+        int r0, r1, fy;
+        Tap(q.v0 + (float(y) + 0.5f - q.y0) * sy, loY, hiY, r0, r1, fy);
+        const uint32_t* row0 = texels + size_t(r0) * size_t(texStride);
+        const uint32_t* row1 = texels + size_t(r1) * size_t(texStride);
+        uint32_t* o = out + size_t(y - px.y0) * size_t(outStride);
+        for (int x = 0; x < w; ++x) {
+            const int c0 = colIndex_[size_t(x) * 2], c1 = colIndex_[size_t(x) * 2 + 1];
+            o[x] = Bilinear(row0[c0], row0[c1], row1[c0], row1[c1], uint32_t(colWeight_[size_t(x)]), uint32_t(fy));
+        }
+    }
+}
+
+SoftwareRasterizer::CacheEntry* SoftwareRasterizer::CachedCopy(SdlTexture& tex, const Quad& q, IRect full) {
+    const int w = full.x1 - full.x0, h = full.y1 - full.y0;
+    const size_t area = size_t(w) * size_t(h);
+    const size_t budget = std::max(kMinCacheBudget, size_t(width_) * size_t(height_) * 3);
+    if (area < size_t(kMinCachedArea) || area > budget / 2) return nullptr;
+    auto [it, fresh] = cache_.try_emplace(KeyFor(tex, q));
+    CacheEntry& e = it->second;
+    e.lastFrame = frame_;
+    if (fresh) return nullptr;  // first sight: it may be moving; keep it only when it comes back
+    if (e.pixels.empty()) {
+        if (cachedPixels_ + area > budget) return nullptr;
+        e.width = w;
+        e.height = h;
+        e.pixels.resize(area);
+        Resample(tex, q, full, e.pixels.data(), w);
+        e.runs.Build(e.pixels.data(), w, h, w);
+        cachedPixels_ += area;
+    }
+    return &e;
+}
+
+// Half-space rasteriser in 24.8 fixed point: a pixel is drawn when its centre is inside, edges shared
+// by two triangles belong to exactly one of them. Colour and texel position are interpolated.
+void SoftwareRasterizer::Triangle(const Vertex& a, const Vertex& b0, const Vertex& c0, const SdlTexture* tex,
+                                  IRect clip) {
+    ++stats_.triangles;
+    const Vertex* v[3] = {&a, &b0, &c0};
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(v[i]->x) || !std::isfinite(v[i]->y) || std::fabs(v[i]->x) > 1e6f || std::fabs(v[i]->y) > 1e6f)
+            return;
+        X[i] = std::llround(double(v[i]->x) * 256.0);
+        Y[i] = std::llround(double(v[i]->y) * 256.0);
+    }
+    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        area = -area;
+    }
+    const int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+    const int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+    const int yStart = static_cast<int>(std::max<int64_t>(clip.y0, CeilDiv(minY - 128, 256)));
+    const int yEnd = static_cast<int>(std::min<int64_t>(clip.y1 - 1, FloorDiv(maxY - 128, 256)));
+    const int xLo = static_cast<int>(std::max<int64_t>(clip.x0, CeilDiv(minX - 128, 256)));
+    const int xHi = static_cast<int>(std::min<int64_t>(clip.x1 - 1, FloorDiv(maxX - 128, 256)));
+    if (yStart > yEnd || xLo > xHi) return;
+
+    // Attribute planes over pixel space: f(x, y) = f0 + dx * (x - x0) + dy * (y - y0).
+    const float fx0 = float(X[0]) / 256.0f, fy0 = float(Y[0]) / 256.0f;
+    const float e1x = float(X[1] - X[0]) / 256.0f, e1y = float(Y[1] - Y[0]) / 256.0f;
+    const float e2x = float(X[2] - X[0]) / 256.0f, e2y = float(Y[2] - Y[0]) / 256.0f;
+    const float det = e1x * e2y - e1y * e2x;
+    struct Plane {
+        float f0, dx, dy;
+    };
+    auto plane = [&](float f0, float f1, float f2) {
+        return Plane{f0, ((f1 - f0) * e2y - (f2 - f0) * e1y) / det, ((f2 - f0) * e1x - (f1 - f0) * e2x) / det};
+    };
+    const bool flat = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
+    Plane pc[4];
+    for (int ch = 0; ch < 4; ++ch) {
+        const int s = ch * 8;
+        pc[ch] = plane(float((v[0]->color >> s) & 0xFF), float((v[1]->color >> s) & 0xFF), float((v[2]->color >> s) & 0xFF));
+    }
+    const Plane pu = plane(v[0]->u, v[1]->u, v[2]->u), pv = plane(v[0]->v, v[1]->v, v[2]->v);
+    const uint32_t* texels = tex ? static_cast<const uint32_t*>(tex->surface()->pixels) : nullptr;
+    const int texStride = tex ? tex->surface()->pitch / 4 : 0;
+    const Mod flatMod(v[0]->color);
+
+    for (int y = yStart; y <= yEnd; ++y) {
+        const int64_t py = int64_t(y) * 256 + 128;
+        int64_t lo = xLo, hi = xHi;
+        for (int e = 0; e < 3; ++e) {
+            const int p = (e + 1) % 3, r = (e + 2) % 3;  // edge p -> r, opposite vertex e
+            const int64_t dx = X[r] - X[p], dy = Y[r] - Y[p];
+            // Inside: dx * (py - Yp) - dy * (px - Xp) >= 0, strictly for edges that are not top-left.
+            const int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1;
+            const int64_t k = dx * (py - Y[p]) + dy * X[p] + bias;
+            if (dy == 0) {
+                if (k < 0) lo = hi + 1;
+            } else if (dy > 0) {
+                hi = std::min(hi, FloorDiv(FloorDiv(k, dy) - 128, 256));
+            } else {
+                lo = std::max(lo, CeilDiv(CeilDiv(-k, -dy) - 128, 256));
+            }
+        }
+        if (lo > hi) continue;
+        uint32_t* d = pixels_ + size_t(y) * size_t(stride_);
+        const float cx = float(lo) + 0.5f - fx0, cy = float(y) + 0.5f - fy0;
+        if (!tex && flat) {
+            FillSpan(d + lo, static_cast<int>(hi - lo + 1), v[0]->color, v[0]->color >> 24);
+            continue;
+        }
+        float u = pu.f0 + pu.dx * cx + pu.dy * cy, t = pv.f0 + pv.dx * cx + pv.dy * cy;
+        float col[4];
+        for (int ch = 0; ch < 4; ++ch) col[ch] = pc[ch].f0 + pc[ch].dx * cx + pc[ch].dy * cy;
+        for (int64_t x = lo; x <= hi; ++x) {
+            uint32_t packed = v[0]->color;
+            if (!flat) {
+                packed = 0;
+                for (int ch = 0; ch < 4; ++ch)
+                    packed |= uint32_t(std::clamp(static_cast<int>(col[ch] + 0.5f), 0, 255)) << (ch * 8);
+            }
+            const Mod m = flat ? flatMod : Mod(packed);
+            uint32_t texel = 0xFFFFFFFFu;
+            if (texels) {
+                int c0, c1, fx, r0, r1, fy;
+                Tap(u, 0, tex->width - 1, c0, c1, fx);
+                Tap(t, 0, tex->height - 1, r0, r1, fy);
+                const uint32_t* row0 = texels + size_t(r0) * size_t(texStride);
+                const uint32_t* row1 = texels + size_t(r1) * size_t(texStride);
+                texel = Bilinear(row0[c0], row0[c1], row1[c0], row1[c1], uint32_t(fx), uint32_t(fy));
+            }
+            Put(d[x], texel, m);
+            u += pu.dx;
+            t += pv.dx;
+            for (int ch = 0; ch < 4; ++ch) col[ch] += pc[ch].dx;
+        }
+    }
+}
+
+}  // namespace wl

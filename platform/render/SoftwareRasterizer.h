@@ -1,0 +1,99 @@
+// SoftwareRasterizer: draws a DrawList into an RGBA32 pixel buffer on the CPU, with loops made for
+// what the UI sends: axis-aligned quads as copies, scaled blits and fills, the rest as triangles.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/render/AlphaRuns.h"
+#include "platform/render/DrawList.h"
+
+namespace wl {
+
+class SdlTexture;
+
+class SoftwareRasterizer {
+public:
+    // What the last frame (since BeginFrame) was drawn with; for tests and benches.
+    struct Stats {
+        size_t copies = 0;     // textured quads at one texel per pixel
+        size_t scaled = 0;     // textured quads resampled this frame
+        size_t cached = 0;     // textured quads drawn from a kept resampled copy
+        size_t fills = 0;      // untextured quads
+        size_t triangles = 0;  // triangles through the general rasteriser
+        size_t resampledPixels = 0;  // pixels sampled from a texture this frame (kept copies included)
+    };
+
+    // The buffer drawn into: `height` rows of `width` pixels, `stride` pixels apart (not owned).
+    void SetTarget(uint32_t* pixels, int width, int height, int stride);
+    // Starts a frame: the target is to be filled with `clear` (left out when the first thing drawn
+    // hides all of it), and resampled copies nobody asked for lately are let go.
+    void BeginFrame(Color clear);
+    // Draws the list over the target, in order, with straight-alpha blending.
+    void Draw(const DrawList& list);
+    // Makes the target hold the frame so far (the clear, when nothing was drawn): call before reading it.
+    void Finish();
+
+    const Stats& stats() const { return stats_; }
+    // Resampled copies kept for the next frames.
+    size_t cachedImageCount() const;
+
+private:
+    struct IRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    // An axis-aligned quad: screen edges and the texel coordinates at those edges.
+    struct Quad {
+        float x0, y0, x1, y1;
+        float u0, v0, u1, v1;  // texels at x0/x1 and y0/y1 (may run backwards: mirrored)
+        uint32_t color;        // packed RGBA8
+    };
+    struct Vertex {
+        float x, y, u, v;
+        uint32_t color;
+    };
+    struct CacheKey {
+        uint64_t texture, version;
+        float u0, v0, u1, v1, width, height, fracX, fracY;
+        bool operator==(const CacheKey&) const = default;
+    };
+    struct CacheKeyHash {
+        size_t operator()(const CacheKey& k) const;
+    };
+    struct CacheEntry {
+        std::vector<uint32_t> pixels;  // empty until the quad is seen a second time
+        AlphaRuns runs;
+        int width = 0, height = 0;
+        uint64_t lastFrame = 0;
+    };
+
+    bool FirstQuadCoversTarget(const DrawList& list);
+    static CacheKey KeyFor(const SdlTexture& tex, const Quad& q);
+    void DrawRange(const DrawList& list, const DrawCommand& c, SdlTexture* tex, IRect clip);
+    bool AsQuad(const DrawList& list, const uint32_t* idx, const SdlTexture* tex, Quad& q) const;
+    void FillQuad(const Quad& q, IRect clip);
+    void TextureQuad(SdlTexture& tex, const Quad& q, IRect clip);
+    // Resamples the quad (bilinear) into rows of `out` for pixels [px.x0, px.x1) x [px.y0, px.y1).
+    void Resample(const SdlTexture& tex, const Quad& q, IRect px, uint32_t* out, int outStride);
+    void Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const SdlTexture* tex, IRect clip);
+    CacheEntry* CachedCopy(SdlTexture& tex, const Quad& q, IRect full);
+
+    uint32_t* pixels_ = nullptr;
+    int width_ = 0, height_ = 0, stride_ = 0;
+    Stats stats_;
+    uint32_t clear_ = 0;
+    bool clearPending_ = false;
+    uint64_t frame_ = 0;
+    size_t cachedPixels_ = 0;
+    std::unordered_map<CacheKey, CacheEntry, CacheKeyHash> cache_;
+    std::vector<uint32_t> scratch_;  // a quad resampled for this frame only
+    std::vector<int> colIndex_;  // per column of a resampled quad: left texel and weight
+    std::vector<int> colWeight_;
+    std::vector<Vertex> verts_;  // the list's vertices, colours packed
+};
+
+}  // namespace wl
