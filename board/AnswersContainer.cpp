@@ -166,7 +166,7 @@ void AnswersContainer::ShowText(const std::string& word) {
     if (IsBlankWord(word)) return;
     auto slots = SlotsOf(word);
     if (slots.empty()) {
-        wl::Debug::LogError("AnswersContainer: no row for " + word);
+        wl::Debug::LogWarning("AnswersContainer: no row for " + word);
         return;
     }
     auto* effects = wl::FindObjectOfType<WordsEffects>();
