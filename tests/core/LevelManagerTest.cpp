@@ -92,6 +92,54 @@ TEST_F(LevelManagerTest, AMissingTaskRowIsLoggedAndLeavesTheSceneWithoutATask) {
     lm->OnClickGetAnswer();
 }
 
+TEST_F(LevelManagerTest, LaterTasksAlternateTheChallengeOfferWithTheSurpriseCard) {
+    std::vector<std::string> events;
+    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    UserPrefs::showCardSelectPanelAtLevelIndex = 4;  // offers from task 9 on
+    UserPrefs::ShowCardOrChallenge = false;          // the surprise card had the last turn
+    Play(9);
+    EXPECT_TRUE(events.empty()) << "the task proper waits for the offer";
+    world.RunFor(1.9f);
+    EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
+    world.RunFor(0.2f);  // 2 s on the scene's first task
+    EXPECT_EQ(gm->currentState, GameState::INGAMECHALLENGE);
+    EXPECT_EQ(UserPrefs::showCardSelectPanelAtLevelIndex, 6);
+    EXPECT_TRUE(UserPrefs::ShowCardOrChallenge);
+
+    lm->OnCloseInGameChallengePanel();  // the pop-up's Close
+    EXPECT_EQ(events, (std::vector<std::string>{"GamePlay:InGameChallengePanel:Show", "GamePlay:LevelStart:4",
+                                                "GamePlay:LevelTask:Lv4:TaskStart:1"}));
+    lm->LoadLevel();  // the next task: the card's turn now, so it starts at once
+    EXPECT_EQ(events.back(), "GamePlay:LevelTask:Lv4:TaskStart:1");
+    EXPECT_EQ(events.size(), 4u) << "the chapter start is logged once";
+}
+
+TEST_F(LevelManagerTest, TheFirstLetterOfANewWordClearsTheLastOneAtOnce) {
+    std::vector<std::string> events;
+    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    Play(10);
+    events.clear();
+    Spell("XQ");
+    ASSERT_TRUE(lm->IsInvoking("ResetCurrentWord"));
+    world.RunFor(0.3f);
+    hud->OnPointerEnter("R");  // the next drag starts before the display was cleared
+    EXPECT_FALSE(lm->IsInvoking("ResetCurrentWord"));
+    hud->OnPointerEnter("A");
+    world.RunFor(1.0f);
+    EXPECT_EQ(Hud::currentWord, "RA") << "a late clear would wipe the word being spelled";
+    EXPECT_TRUE(events.empty()) << "the first-touch event belongs to task 0";
+
+    Restart();
+    StartApp();
+    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    Play(0);
+    events.clear();
+    hud->OnPointerEnter("A");
+    Hud::currentWord.clear();
+    hud->OnPointerEnter("T");
+    EXPECT_EQ(events, std::vector<std::string>{"GamePlay:FirstLaunch:FirstTimeInteractionDone"});
+}
+
 // ---- single-word tasks ----
 
 TEST_F(LevelManagerTest, TaskZeroIsPlayedOneWordAtATimeWithOnlyThatWordsLetters) {
