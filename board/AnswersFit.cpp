@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 
 float AnswersFit::FittedSize() const {
-    auto* rect = const_cast<AnswersFit*>(this)->transform()->AsRect();
+    auto* rect = transform()->AsRect();
     if (!rect) return slotSize;
     int rows = 0, longest = 0;
     for (wl::Transform* row : transform()->children()) {
