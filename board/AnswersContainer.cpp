@@ -169,7 +169,8 @@ void AnswersContainer::ShowText(const std::string& word) {
         wl::Debug::LogWarning("AnswersContainer: no row for " + word);
         return;
     }
-    auto* effects = wl::FindObjectOfType<WordsEffects>();
+    if (!effects_) effects_ = wl::FindObjectOfType<WordsEffects>();
+    WordsEffects* effects = effects_.Get();
     if (!effects) {
         // Without the flight the arrival never comes: reveal straight away.
         ActiveText(word);

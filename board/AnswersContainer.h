@@ -15,6 +15,7 @@ class GameObject;
 class Transform;
 }  // namespace wl
 class WordItem;
+class WordsEffects;
 
 class AnswersContainer : public wl::Behaviour {
 public:
@@ -55,4 +56,5 @@ private:
     void RevealSlot(WordItem* item);
 
     wl::RoutineHandle populating_;
+    wl::Ref<WordsEffects> effects_;  // found once: a scene walk per found word is too dear
 };
