@@ -49,6 +49,8 @@ public:
         wl::Stores::Open(dir_);
         UserPrefs::Load();
         UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 9;
+        wl::GameObject::Create("GameManager")->AddComponent<GameManager>()->currentState = GameState::GAMEPLAY;
+        world_.RunFor(0.6f);  // the databases open
         game_scenes::RegisterAll();
         wl::SceneManager::LoadScene("GamePlay");
         world_.Step();

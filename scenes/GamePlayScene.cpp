@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Reference.h"
+#include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -105,10 +106,13 @@ Transform* Anchor(const std::string& name, Transform* parent, Vector2 anchor, Ve
     return Anchored(name, parent, anchor, at, {10, 10})->transform();
 }
 
-// Started on its own (the --scene option, tests, benchmarks) the scene brings the game manager the menus
-// would have made, so the level flow finds its databases.
+// Started on its own (the --scene option) the scene does what the intro and the menu's Play would have done:
+// read the player's progress, aim at the saved task, and bring the game manager so the level flow finds its
+// databases.
 void EnsureGameManager() {
     if (GameManager::Instance || FindObjectOfType<GameManager>(true)) return;
+    UserPrefs::Load();
+    UserPrefs::currentLevel = UserPrefs::playingLevel;
     GameObject* go = GameObject::Create("GameManager");
     go->AddComponent<GameManager>()->currentState = GameState::GAMEPLAY;
 }
