@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
+#include "ui/BackgroundCover.h"
 #include "ui/EarlyTaskHand.h"
 #include "ui/Hud.h"
 
@@ -128,6 +129,7 @@ GameObject* GamePlayScene::Build() {
 
     GameObject* bg = Fill("Background", root);
     Image* bgImage = AddImage(bg, "bg_meadow");
+    bg->AddComponent<BackgroundCover>();
     // A soft veil keeps the rows readable on every chapter's picture.
     AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(0.08f));
 
