@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/render/SdlTexture.h"
 
@@ -20,6 +23,8 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr size_t kMinCacheBudget = size_t(4) << 20;
 // Quads below this many pixels are resampled every frame: cheaper than keeping and finding a copy.
 constexpr int kMinCachedArea = 64;
+// Rows drawn together: a band of a phone-sized target fits in a core's own cache.
+constexpr int kBandRows = 48;
 
 inline uint32_t Div255(uint32_t x) {  // round(x / 255) for x <= 65535
     x += 128;
@@ -65,9 +70,34 @@ inline void Put(uint32_t& dst, uint32_t t, const Mod& m) {
         dst = BlendOver(dst, m.Rgb(t), a);
 }
 
-// Texels of any alpha over a span.
+// Texels of any alpha over a span. With SSE2 four pixels at a time, giving exactly what Put gives.
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Mod& m) {
-    for (int i = 0; i < n; ++i) Put(dst[i], src[i], m);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+    const __m128i mod = _mm_set_epi16(short(m.a), short(m.b), short(m.g), short(m.r), short(m.a), short(m.b), short(m.g),
+                                      short(m.r));
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto div255 = [c128](__m128i t) {  // lanes hold at most 65025
+        t = _mm_add_epi16(t, c128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    auto blend2 = [&](__m128i s16, __m128i d16) {  // two pixels, 16 bits a channel
+        s16 = div255(_mm_mullo_epi16(s16, mod));
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+        s16 = _mm_or_si128(s16, alphaLanes);  // the result's alpha: a + dstA * (1 - a)
+        return div255(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a))));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;  // all transparent
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) Put(dst[i], src[i], m);
 }
 
 // Texels that are all opaque over a span.
@@ -268,12 +298,13 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
         const DrawVertex& v = list.vertices[i];
         verts_[i] = Vertex{v.position.x, v.position.y, v.uv.x, v.uv.y, Pack(v.color)};
     }
+    bool clear = false;
     if (clearPending_) {
-        if (FirstQuadCoversTarget(list))
-            clearPending_ = false;
-        else
-            Finish();
+        clear = !FirstQuadCoversTarget(list);
+        clearPending_ = false;
     }
+    prims_.clear();
+    triVerts_.clear();
     const IRect screen{0, 0, width_, height_};
     for (const DrawCommand& c : list.commands) {
         if (c.indexCount == 0) continue;
@@ -294,6 +325,14 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
         }
         DrawRange(list, c, tex, clip);
     }
+    // Band by band, so the rows being drawn stay in the cache while everything over them is drawn.
+    for (int y0 = 0; y0 < height_; y0 += kBandRows) {
+        const IRect band{0, y0, width_, std::min(height_, y0 + kBandRows)};
+        if (clear)
+            for (int y = band.y0; y < band.y1; ++y) std::fill_n(pixels_ + size_t(y) * size_t(stride_), width_, clear_);
+        for (const Prim& p : prims_)
+            if (p.box.y0 < band.y1 && p.box.y1 > band.y0) Execute(p, band);
+    }
 }
 
 void SoftwareRasterizer::DrawRange(const DrawList& list, const DrawCommand& c, SdlTexture* tex, IRect clip) {
@@ -305,17 +344,41 @@ void SoftwareRasterizer::DrawRange(const DrawList& list, const DrawCommand& c, S
     while (i + 3 <= n) {
         Quad q;
         if (i + 6 <= n && AsQuad(list, idx + i, tex, q)) {
-            if (tex)
-                TextureQuad(*tex, q, clip);
-            else
-                FillQuad(q, clip);
+            if (tex) {
+                AddTextureQuad(*tex, q, clip);
+            } else {
+                ++stats_.fills;
+                Prim p;
+                p.kind = Prim::Kind::Fill;
+                p.quad = q;
+                p.clip = clip;
+                p.box = IRect{clip.x0, std::max(clip.y0, PixelStart(q.y0)), clip.x1, std::min(clip.y1, PixelStart(q.y1))};
+                if (!p.box.empty()) prims_.push_back(p);
+            }
             i += 6;
             continue;
         }
         if (idx[i] < nv && idx[i + 1] < nv && idx[i + 2] < nv) {
-            Vertex t[3] = {verts_[idx[i]], verts_[idx[i + 1]], verts_[idx[i + 2]]};
-            for (Vertex& v : t) v.u *= tw, v.v *= th;
-            Triangle(t[0], t[1], t[2], tex, clip);
+            ++stats_.triangles;
+            Prim p;
+            p.kind = Prim::Kind::Triangle;
+            p.tex = tex;
+            p.clip = clip;
+            p.firstVertex = triVerts_.size();
+            float y0 = 1e30f, y1 = -1e30f;
+            for (int k = 0; k < 3; ++k) {
+                Vertex v = verts_[idx[i + uint32_t(k)]];
+                v.u *= tw;
+                v.v *= th;
+                y0 = std::min(y0, v.y);
+                y1 = std::max(y1, v.y);
+                triVerts_.push_back(v);
+            }
+            // Rows the triangle may touch (the rasteriser decides the exact ones).
+            const float top = std::clamp(std::floor(y0) - 1.0f, float(clip.y0), float(clip.y1));
+            const float bottom = std::clamp(std::ceil(y1) + 1.0f, float(clip.y0), float(clip.y1));
+            p.box = IRect{clip.x0, static_cast<int>(top), clip.x1, static_cast<int>(bottom)};
+            if (!p.box.empty()) prims_.push_back(p);
         }
         i += 3;
     }
@@ -387,7 +450,6 @@ bool SoftwareRasterizer::AsQuad(const DrawList& list, const uint32_t* idx, const
 }
 
 void SoftwareRasterizer::FillQuad(const Quad& q, IRect clip) {
-    ++stats_.fills;
     const int x0 = std::max(PixelStart(q.x0), clip.x0), x1 = std::min(PixelStart(q.x1), clip.x1);
     const int y0 = std::max(PixelStart(q.y0), clip.y0), y1 = std::min(PixelStart(q.y1), clip.y1);
     if (x1 <= x0 || y1 <= y0) return;
@@ -398,43 +460,72 @@ void SoftwareRasterizer::FillQuad(const Quad& q, IRect clip) {
     }
 }
 
-void SoftwareRasterizer::TextureQuad(SdlTexture& tex, const Quad& q, IRect clip) {
-    const IRect full{PixelStart(q.x0), PixelStart(q.y0), PixelStart(q.x1), PixelStart(q.y1)};
-    const IRect d{std::max(full.x0, clip.x0), std::max(full.y0, clip.y0), std::min(full.x1, clip.x1),
-                  std::min(full.y1, clip.y1)};
-    if (d.empty() || (q.color >> 24) == 0) return;
-    const Mod m(q.color);
-    const auto* texels = static_cast<const uint32_t*>(tex.surface()->pixels);
-    const int texStride = tex.surface()->pitch / 4;
+void SoftwareRasterizer::AddTextureQuad(SdlTexture& tex, const Quad& q, IRect clip) {
+    Prim p;
+    p.full = IRect{PixelStart(q.x0), PixelStart(q.y0), PixelStart(q.x1), PixelStart(q.y1)};
+    p.box = IRect{std::max(p.full.x0, clip.x0), std::max(p.full.y0, clip.y0), std::min(p.full.x1, clip.x1),
+                  std::min(p.full.y1, clip.y1)};
+    if (p.box.empty() || (q.color >> 24) == 0) return;
+    p.tex = &tex;
+    p.quad = q;
+    p.clip = clip;
     const float sx = (q.u1 - q.u0) / (q.x1 - q.x0), sy = (q.v1 - q.v0) / (q.y1 - q.y0);
 
     // One texel per pixel, on the texel grid: a straight copy of the texture's rows.
     if (std::fabs(sx - 1.0f) < 1e-4f && std::fabs(sy - 1.0f) < 1e-4f) {
-        const float tx = q.u0 + (float(full.x0) + 0.5f - q.x0) - 0.5f;
-        const float ty = q.v0 + (float(full.y0) + 0.5f - q.y0) - 0.5f;
+        const float tx = q.u0 + (float(p.full.x0) + 0.5f - q.x0) - 0.5f;
+        const float ty = q.v0 + (float(p.full.y0) + 0.5f - q.y0) - 0.5f;
         const float rx = std::round(tx), ry = std::round(ty);
-        const int ix = static_cast<int>(rx), iy = static_cast<int>(ry);
-        if (std::fabs(tx - rx) < 1e-3f && std::fabs(ty - ry) < 1e-3f && ix >= 0 && iy >= 0 &&
-            ix + (full.x1 - full.x0) <= tex.width && iy + (full.y1 - full.y0) <= tex.height) {
+        p.texelX = static_cast<int>(rx);
+        p.texelY = static_cast<int>(ry);
+        if (std::fabs(tx - rx) < 1e-3f && std::fabs(ty - ry) < 1e-3f && p.texelX >= 0 && p.texelY >= 0 &&
+            p.texelX + (p.full.x1 - p.full.x0) <= tex.width && p.texelY + (p.full.y1 - p.full.y0) <= tex.height) {
             ++stats_.copies;
-            BlitRuns(pixels_, stride_, texels, texStride, tex.Runs(), ix + (d.x0 - full.x0), iy + (d.y0 - full.y0), d.x0,
-                     d.y0, d.x1, d.y1, m);
+            p.kind = Prim::Kind::Copy;
+            tex.Runs();  // worked out now, not in the middle of a band
+            prims_.push_back(p);
             return;
         }
     }
-    // Resampled: from a kept copy when the same quad keeps coming back, else row by row.
-    if (CacheEntry* e = CachedCopy(tex, q, full)) {
+    // Resampled: from a kept copy when the same quad keeps coming back, else band by band.
+    if ((p.entry = CachedCopy(tex, q, p.full))) {
         ++stats_.cached;
-        BlitRuns(pixels_, stride_, e->pixels.data(), e->width, e->runs, d.x0 - full.x0, d.y0 - full.y0, d.x0, d.y0, d.x1,
-                 d.y1, m);
+        p.kind = Prim::Kind::Cached;
+    } else {
+        ++stats_.scaled;
+        p.kind = Prim::Kind::Scaled;
+    }
+    prims_.push_back(p);
+}
+
+void SoftwareRasterizer::Execute(const Prim& p, IRect band) {
+    IRect clip{p.clip.x0, std::max(p.clip.y0, band.y0), p.clip.x1, std::min(p.clip.y1, band.y1)};
+    if (clip.empty()) return;
+    if (p.kind == Prim::Kind::Fill) {
+        FillQuad(p.quad, clip);
         return;
     }
-    ++stats_.scaled;
-    const int w = d.x1 - d.x0;
-    scratch_.resize(size_t(w) * size_t(d.y1 - d.y0));
-    Resample(tex, q, d, scratch_.data(), w);
-    for (int y = d.y0; y < d.y1; ++y)
-        BlendSpan(pixels_ + size_t(y) * size_t(stride_) + d.x0, scratch_.data() + size_t(y - d.y0) * size_t(w), w, m);
+    if (p.kind == Prim::Kind::Triangle) {
+        const Vertex* v = triVerts_.data() + p.firstVertex;
+        Triangle(v[0], v[1], v[2], p.tex, clip);
+        return;
+    }
+    const IRect d{p.box.x0, std::max(p.box.y0, band.y0), p.box.x1, std::min(p.box.y1, band.y1)};
+    if (d.empty()) return;
+    const Mod m(p.quad.color);
+    if (p.kind == Prim::Kind::Copy) {
+        BlitRuns(pixels_, stride_, static_cast<const uint32_t*>(p.tex->surface()->pixels), p.tex->surface()->pitch / 4,
+                 p.tex->Runs(), p.texelX + (d.x0 - p.full.x0), p.texelY + (d.y0 - p.full.y0), d.x0, d.y0, d.x1, d.y1, m);
+    } else if (p.kind == Prim::Kind::Cached) {
+        BlitRuns(pixels_, stride_, p.entry->pixels.data(), p.entry->width, p.entry->runs, d.x0 - p.full.x0,
+                 d.y0 - p.full.y0, d.x0, d.y0, d.x1, d.y1, m);
+    } else {
+        const int w = d.x1 - d.x0;
+        scratch_.resize(size_t(w) * size_t(d.y1 - d.y0));
+        Resample(*p.tex, p.quad, d, scratch_.data(), w);
+        for (int y = d.y0; y < d.y1; ++y)
+            BlendSpan(pixels_ + size_t(y) * size_t(stride_) + d.x0, scratch_.data() + size_t(y - d.y0) * size_t(w), w, m);
+    }
 }
 
 void SoftwareRasterizer::Resample(const SdlTexture& tex, const Quad& q, IRect px, uint32_t* out, int outStride) {
@@ -491,7 +582,6 @@ SoftwareRasterizer::CacheEntry* SoftwareRasterizer::CachedCopy(SdlTexture& tex, 
 // by two triangles belong to exactly one of them. Colour and texel position are interpolated.
 void SoftwareRasterizer::Triangle(const Vertex& a, const Vertex& b0, const Vertex& c0, const SdlTexture* tex,
                                   IRect clip) {
-    ++stats_.triangles;
     const Vertex* v[3] = {&a, &b0, &c0};
     int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
@@ -562,30 +652,37 @@ void SoftwareRasterizer::Triangle(const Vertex& a, const Vertex& b0, const Verte
             FillSpan(d + lo, static_cast<int>(hi - lo + 1), v[0]->color, v[0]->color >> 24);
             continue;
         }
-        float u = pu.f0 + pu.dx * cx + pu.dy * cy, t = pv.f0 + pv.dx * cx + pv.dy * cy;
-        float col[4];
-        for (int ch = 0; ch < 4; ++ch) col[ch] = pc[ch].f0 + pc[ch].dx * cx + pc[ch].dy * cy;
+        // 16.16 fixed point from here: texel positions less half a texel (so the integer part is the
+        // left tap), colour channels.
+        auto fixed = [](float f) { return static_cast<int32_t>(std::clamp(f * 65536.0f, -2.0e9f, 2.0e9f)); };
+        int32_t u = fixed(pu.f0 + pu.dx * cx + pu.dy * cy - 0.5f), t = fixed(pv.f0 + pv.dx * cx + pv.dy * cy - 0.5f);
+        const int32_t du = fixed(pu.dx), dv = fixed(pv.dx);
+        int32_t col[4], dcol[4];
+        for (int ch = 0; ch < 4; ++ch) {
+            col[ch] = fixed(pc[ch].f0 + pc[ch].dx * cx + pc[ch].dy * cy + 0.5f);
+            dcol[ch] = fixed(pc[ch].dx);
+        }
+        const int texW = tex ? tex->width - 1 : 0, texH = tex ? tex->height - 1 : 0;
         for (int64_t x = lo; x <= hi; ++x) {
             uint32_t packed = v[0]->color;
             if (!flat) {
                 packed = 0;
-                for (int ch = 0; ch < 4; ++ch)
-                    packed |= uint32_t(std::clamp(static_cast<int>(col[ch] + 0.5f), 0, 255)) << (ch * 8);
+                for (int ch = 0; ch < 4; ++ch) packed |= uint32_t(std::clamp(col[ch] >> 16, 0, 255)) << (ch * 8);
             }
             const Mod m = flat ? flatMod : Mod(packed);
             uint32_t texel = 0xFFFFFFFFu;
             if (texels) {
-                int c0, c1, fx, r0, r1, fy;
-                Tap(u, 0, tex->width - 1, c0, c1, fx);
-                Tap(t, 0, tex->height - 1, r0, r1, fy);
+                const int ui = u >> 16, vi = t >> 16;
+                const int c0 = std::clamp(ui, 0, texW), c1 = std::clamp(ui + 1, 0, texW);
+                const int r0 = std::clamp(vi, 0, texH), r1 = std::clamp(vi + 1, 0, texH);
                 const uint32_t* row0 = texels + size_t(r0) * size_t(texStride);
                 const uint32_t* row1 = texels + size_t(r1) * size_t(texStride);
-                texel = Bilinear(row0[c0], row0[c1], row1[c0], row1[c1], uint32_t(fx), uint32_t(fy));
+                texel = Bilinear(row0[c0], row0[c1], row1[c0], row1[c1], uint32_t(u >> 8) & 0xFF, uint32_t(t >> 8) & 0xFF);
             }
             Put(d[x], texel, m);
-            u += pu.dx;
-            t += pv.dx;
-            for (int ch = 0; ch < 4; ++ch) col[ch] += pc[ch].dx;
+            u += du;
+            t += dv;
+            for (int ch = 0; ch < 4; ++ch) col[ch] += dcol[ch];
         }
     }
 }

@@ -75,8 +75,21 @@ private:
     static CacheKey KeyFor(const SdlTexture& tex, const Quad& q);
     void DrawRange(const DrawList& list, const DrawCommand& c, SdlTexture* tex, IRect clip);
     bool AsQuad(const DrawList& list, const uint32_t* idx, const SdlTexture* tex, Quad& q) const;
+    // What one quad or triangle will do, worked out once; drawn band by band.
+    struct Prim {
+        enum class Kind { Fill, Copy, Cached, Scaled, Triangle } kind = Kind::Fill;
+        IRect box;   // rows (and for quads columns) it may touch, clipped
+        IRect clip;
+        IRect full;  // a textured quad's pixels before clipping
+        Quad quad{};
+        SdlTexture* tex = nullptr;
+        CacheEntry* entry = nullptr;  // Cached
+        int texelX = 0, texelY = 0;   // Copy: the texel at full's top-left
+        size_t firstVertex = 0;       // Triangle: three in triVerts_
+    };
     void FillQuad(const Quad& q, IRect clip);
-    void TextureQuad(SdlTexture& tex, const Quad& q, IRect clip);
+    void AddTextureQuad(SdlTexture& tex, const Quad& q, IRect clip);
+    void Execute(const Prim& p, IRect band);
     // Resamples the quad (bilinear) into rows of `out` for pixels [px.x0, px.x1) x [px.y0, px.y1).
     void Resample(const SdlTexture& tex, const Quad& q, IRect px, uint32_t* out, int outStride);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const SdlTexture* tex, IRect clip);
@@ -94,6 +107,8 @@ private:
     std::vector<int> colIndex_;  // per column of a resampled quad: left texel and weight
     std::vector<int> colWeight_;
     std::vector<Vertex> verts_;  // the list's vertices, colours packed
+    std::vector<Prim> prims_;
+    std::vector<Vertex> triVerts_;
 };
 
 }  // namespace wl
