@@ -166,10 +166,6 @@ void LevelManager::OnLetterTouched(const std::string& /*letter*/) {
     }
 }
 
-void LevelManager::Update() {
-    // The makers' shortcut Left Control + X completes the task; the engine's key set has no Control key yet.
-}
-
 // ---- loading and preparing a task ----
 
 void LevelManager::LoadLevel() {

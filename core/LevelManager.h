@@ -87,7 +87,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void Update() override;
+    // The makers' shortcut (Left Control + X completes the task) waits for a Control key in the engine's key set.
 
 private:
     void OnLetterTouched(const std::string& letter);
