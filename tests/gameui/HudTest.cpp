@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/DataFolderTest.h"
 #include "ui/Hud.h"
@@ -297,6 +298,34 @@ TEST_F(HudTest, NudgeChoosesTheButtonByTaskAndBalanceAgainstTheBasePrices) {
     EXPECT_TRUE(V->enabled());
     EXPECT_FALSE(A->enabled());
     EXPECT_TRUE(hud->IsInvoking("PlayBrainBulbButtonAnimation"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, ChapterPicturesChangeAtChapters3And8ThenEveryTenChaptersAndWrapAround) {
+    hud->bgSprites = {"bg0", "bg1", "bg2", "bg3"};
+    struct Case {
+        int level;  // task index; chapter = ceil((index + 1) / 3)
+        const char* sprite;
+    };
+    const Case cases[] = {{0, "bg0"},  {5, "bg0"},  {6, "bg1"},  {20, "bg1"}, {21, "bg2"},
+                          {41, "bg2"}, {42, "bg3"}, {71, "bg3"}, {72, "bg0"}, {102, "bg1"}};
+    for (const Case& c : cases) {
+        UserPrefs::playingLevel = c.level;
+        EXPECT_EQ(hud->GetLevelBG(), c.sprite) << "task " << c.level;
+    }
+}
+
+TEST_F(HudTest, BonusTargetOfZeroBecomesFourBeforeTheFill) {
+    Engine::BuildScope scope;
+    hud->BonusCountFill = GameObject::CreateUI("Fill", hud->transform())->AddComponent<Image>();
+    UserPrefs::bonusWordCount = 0;
+    UserPrefs::newWordsCount = 1;
+    hud->UpdateUIData();
+    EXPECT_EQ(UserPrefs::bonusWordCount, 4);
+    EXPECT_FLOAT_EQ(hud->BonusCountFill->fillAmount, 0.25f);
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// The HUD in the real career scene: badges and price tags, the level skip, the free-coins reward and the line end.
+#include <cmath>
+
+#include "board/AnswersContainer.h"
+#include "board/LetterButton.h"
+#include "board/LetterContainer.h"
+#include "board/WordItem.h"
+#include "core/Constants.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/UserPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LineRenderer.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameScenes.h"
+#include "support/DataFolderTest.h"
+#include "support/Player.h"
+#include "ui/Hud.h"
+
+using namespace wl;
+
+namespace {
+
+class CareerHudTest : public wltest::DataFolderTest {
+protected:
+    // The scene started on its own at `task`, as `wordloom --scene GamePlay` would, with the task loaded.
+    void Open(int task) {
+        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
+        UserPrefs::isFirstlaunch = false;
+        UserPrefs::Save();
+        game_scenes::RegisterAll();
+        SceneManager::LoadScene("GamePlay");
+        world.Step();
+        ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
+        hud = FindObjectOfType<Hud>();
+        flow = FindObjectOfType<LevelManager>();
+    }
+    bool Ready() {
+        auto* h = FindObjectOfType<Hud>();
+        auto* f = FindObjectOfType<LevelManager>();
+        if (!h || !f || !f->currentLevel || LetterButton::isPointerDown || LevelManager::isLevelCompleted) return false;
+        for (auto& b : h->letterContainer->allButtons) {
+            Vector3 d = b->transform()->localPosition() - b->targetPosition;
+            if (!b->gameObject()->activeInHierarchy() || d.x * d.x + d.y * d.y > 1) return false;
+        }
+        return !h->letterContainer->allButtons.empty();
+    }
+    GameObject* Part(const std::string& button, const std::string& part) {
+        return GameObject::Find("Canvas/Hud/BottomButtons/" + button + "/" + part);
+    }
+    bool Shown(GameObject* go) { return go && go->activeInHierarchy(); }
+    std::string PriceText(const std::string& button) {
+        return GameObject::Find("Canvas/Hud/BottomButtons/" + button + "/Price")
+            ->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text();
+    }
+
+    std::string SpriteName() {
+        const std::string& n = hud->AutoCompleteBtnImage->sprite->name;
+        return n.substr(n.find_last_of('/') + 1);
+    }
+
+    std::unique_ptr<HeadlessBackend> backend = std::make_unique<HeadlessBackend>(540, 960);  // loads the sprites
+    Hud* hud = nullptr;
+    LevelManager* flow = nullptr;
+};
+
+TEST_F(CareerHudTest, ItemButtonsShowTheFreeCountOrThePriceAndTheFirstTaskGreysTheAutoAnswer) {
+    Open(0);
+    EXPECT_TRUE(Shown(Part("AnswerButton", "Badge")));
+    EXPECT_FALSE(Shown(Part("AnswerButton", "Price")));
+    EXPECT_FALSE(Shown(Part("AutoAnswerButton", "Badge")));
+    EXPECT_FALSE(Shown(Part("AutoAnswerButton", "Price")));
+    ASSERT_TRUE(hud->AutoCompleteBtnImage->sprite);
+    EXPECT_EQ(SpriteName(), "button_round_disabled");
+
+    UserPrefs::playingLevel = UserPrefs::currentLevel = 3;
+    GameManager::Instance->NextLevel();  // the next task in the same scene
+    ASSERT_TRUE(world.RunUntil([&] { return Ready() && flow->currentLevelIndex == 3; }, 4));
+    EXPECT_EQ(SpriteName(), "button_round_secondary");
+    EXPECT_EQ(hud->AutoCompleteCount->text(), "2");
+    UserPrefs::totalAnswerCount = 0;
+    UserPrefs::totalAutoCompleteCount = 0;
+    UserPrefs::answersCoinsConsumeIncrementVal = 2;
+    hud->UpdateUIData();
+    for (const char* b : {"AnswerButton", "AutoAnswerButton", "HintButton"}) {
+        EXPECT_FALSE(Shown(Part(b, "Badge"))) << b;
+        EXPECT_TRUE(Shown(Part(b, "Price"))) << b;
+    }
+    EXPECT_EQ(PriceText("AnswerButton"), std::to_string(Constants::coinConsume_OnGetAnswer() + 2 * Constants::coinsIncrementValue()));
+    EXPECT_EQ(PriceText("AutoAnswerButton"), std::to_string(UserPrefs::coinConsume_OnGetAutoComplete()));
+    EXPECT_EQ(PriceText("HintButton"), std::to_string(Constants::coinConsume_OnGetHint()));
+}
+
+TEST_F(CareerHudTest, ASkipRevealsEveryRowWithButtonsDeadAndCompletesOnlyWhenTheRevealCallsBack) {
+    Open(9);  // RED;RID;RIDE
+    GameManager::Instance->SetGameState(GameState::GAMEPLAY);
+    hud->RewardUser(RewardType::SkipLevel);
+    EXPECT_TRUE(hud->isLevelSkiped);
+    hud->OnClickPause();
+    EXPECT_EQ(GameManager::Instance->currentState, GameState::GAMEPLAY);  // dead during the skip
+    world.RunFor(1.0f);
+    EXPECT_FALSE(LevelManager::isLevelCompleted);  // the reveal is still running, slot by slot
+    ASSERT_TRUE(world.RunUntil([] { return LevelManager::isLevelCompleted; }, 8));
+    for (const std::string& w : flow->words())
+        for (WordItem* slot : hud->answersContainer->SlotsOf(w)) EXPECT_TRUE(slot->text->enabled()) << w;
+    EXPECT_EQ(UserPrefs::playingLevel, 10);
+    ASSERT_TRUE(world.RunUntil([] { return GameManager::Instance->currentState == GameState::WORDCOMPLETE; }, 4));
+    world.RunFor(3);
+    GameManager::Instance->NextLevel();
+    world.RunFor(0.2f);
+    EXPECT_FALSE(hud->isLevelSkiped);  // the next task's start clears it
+}
+
+TEST_F(CareerHudTest, FreeCoinsVideoPaysSavesAndCountsUp) {
+    Open(3);
+    const int before = UserPrefs::TotalCoins;
+    hud->RewardUser(RewardType::HUD_FreeCoins);
+    EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_FreeCoins());
+    EXPECT_EQ(hud->CoinsCount->text(), std::to_string(before));  // the count waits for the flying coins
+    world.RunFor(2.5f);
+    EXPECT_EQ(hud->CoinsCount->text(), std::to_string(before + Constants::coinReward_FreeCoins()));
+    UserPrefs::Load();  // what the store holds
+    EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_FreeCoins());
+    hud->RewardUser(RewardType::Wheel_30Coins);  // not the HUD's reward
+    EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_FreeCoins());
+}
+
+TEST_F(CareerHudTest, TheLineEndFollowsTheFingerButStaysWithinTheDialRadius) {
+    Open(3);
+    GameObject* first = hud->letterContainer->allButtons[0]->rayCastReceiver->gameObject();
+    wltest::Press(world, first);
+    ASSERT_TRUE(hud->currentSelectedLine);
+    Vector2 from = wltest::ScreenPointOf(first);
+    wltest::SlideTo(world, from, {from.x + 4000, from.y + 4000});
+    LineRenderer* line = hud->currentSelectedLine.Get();
+    Vector3 end = line->useWorldSpace ? line->GetPosition(1) : line->transform()->TransformPoint(line->GetPosition(1));
+    float dx = end.x - hud->letterContainerPosition.x, dy = end.y - hud->letterContainerPosition.y;
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), hud->LetterContainerDialRadious, 1.0f);
+    wltest::Lift(world);
+    EXPECT_FALSE(hud->currentSelectedLine);
+    EXPECT_EQ(Hud::currentWord, "");
+}
+
+}  // namespace
