@@ -103,10 +103,6 @@ Animator* AddNudge(Button* button) {
     return animator;
 }
 
-Transform* Anchor(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at) {
-    return Anchored(name, parent, anchor, at, {10, 10})->transform();
-}
-
 // Started on its own (the --scene option) the scene does what the intro and the menu's Play would have done:
 // read the player's progress, aim at the saved task, and bring the game manager so the level flow finds its
 // databases.
@@ -236,15 +232,20 @@ GameObject* GamePlayScene::Build() {
     effects->hud = hud;
 
     // Where the flying coins start and land: spending flies from the counter to the button, gains the other way.
-    Transform* coinsAt = coinBar->transform();
-    hud->CoinsEffectPosition_Answer_Start = coinsAt;
-    hud->CoinsEffectPosition_Answer_End = answerBtn->transform();
-    hud->CoinsEffectPosition_AutoAnswer_End = autoBtn->transform();
-    hud->CoinsEffectPosition_Hints_Start = coinsAt;
-    hud->CoinsEffectPosition_Hints_End = hintBtn->transform();
-    hud->CoinsEffectPosition_FreeCoins_Start = video->transform();
-    hud->CoinsEffectPosition_FreeCoins_Start2 = Anchor("CoinsFromScreenCentre", H, {0.5f, 0.5f}, {0, 0});
-    hud->CoinsEffectPosition_FreeCoins_End = coinsAt;
+    // Eight named points, each sitting on the element it stands for, so they follow it on every screen shape.
+    auto at = [](const char* name, Transform* on) {
+        GameObject* go = GameObject::CreateUI(name, on);
+        go->rectTransform()->SetSizeDelta({10, 10});
+        return go->transform();
+    };
+    hud->CoinsEffectPosition_Answer_Start = at("CoinsEffectPosition_Answer_Start", coinBar->transform());
+    hud->CoinsEffectPosition_Answer_End = at("CoinsEffectPosition_Answer_End", answerBtn->transform());
+    hud->CoinsEffectPosition_AutoAnswer_End = at("CoinsEffectPosition_AutoAnswer_End", autoBtn->transform());
+    hud->CoinsEffectPosition_Hints_Start = at("CoinsEffectPosition_Hints_Start", coinBar->transform());
+    hud->CoinsEffectPosition_Hints_End = at("CoinsEffectPosition_Hints_End", hintBtn->transform());
+    hud->CoinsEffectPosition_FreeCoins_Start = at("CoinsEffectPosition_FreeCoins_Start", video->transform());
+    hud->CoinsEffectPosition_FreeCoins_Start2 = at("CoinsEffectPosition_FreeCoins_Start2", H);
+    hud->CoinsEffectPosition_FreeCoins_End = at("CoinsEffectPosition_FreeCoins_End", coinBar->transform());
 
     hud->BGImage = bgImage;
     hud->bgSprites = {"sprites/bg_meadow", "sprites/bg_town", "sprites/bg_dusk", "sprites/bg_seaside"};

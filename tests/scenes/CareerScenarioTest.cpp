@@ -7,6 +7,7 @@
 
 #include "board/AnswersContainer.h"
 #include "board/CurveGenerator.h"
+#include "board/HandTutorial.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
 #include "board/WordContainer.h"
@@ -155,6 +156,34 @@ protected:
             auto done = Flow()->wordsCompleted();
             if (std::find(done.begin(), done.end(), w) == done.end()) Spell(w);
         }
+    }
+
+    // The auto-answer from the free stock: the pointing hand traces the target word, and again after each find.
+    void BuyAutoAnswer() {
+        Hud* hud = TheHud();
+        const int stock = UserPrefs::totalAutoCompleteCount;
+        TapButton("AutoAnswerButton");
+        EXPECT_EQ(UserPrefs::totalAutoCompleteCount, stock - 1);
+        EXPECT_TRUE(hud->isAutoCompleteAvailed);
+        ASSERT_TRUE(hud->handToturial);
+        HandTutorial* hand = hud->handToturial.Get();
+        EXPECT_TRUE(hand->gameObject()->activeSelf());
+        const std::string first = hud->correctWord;
+        ASSERT_TRUE(world.RunUntil([&] { return hand->currentIndex == 1 && hand->target; }, 3));
+        ASSERT_TRUE(hand->oldTarget);
+        EXPECT_EQ(hand->oldTarget->GetLetter(), first[0]);  // from the word's first letter...
+        EXPECT_EQ(hand->target->GetLetter(), first[1]);     // ...to its second
+        WaitReady();
+        wltest::Press(world, Path(first.substr(0, 1))[0]);
+        EXPECT_FALSE(hand->gameObject()->activeSelf());  // a press closes the hand
+        wltest::Lift(world);
+        EXPECT_TRUE(hand->gameObject()->activeSelf());  // shown again once the word was judged...
+        EXPECT_FLOAT_EQ(hand->toturialStartDelay, 0.75f);  // ...its pass starting 0.75 s later
+        Spell(first, 0.3f);
+        EXPECT_TRUE(RowAppears(first));
+        EXPECT_TRUE(hand->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(hand->toturialStartDelay, 1.5f);  // after a find it waits longer
+        EXPECT_NE(hud->correctWord, first);
     }
 
     void Screenshot(const std::string& name) {
@@ -315,6 +344,7 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
         ASSERT_EQ(UserPrefs::playingLevel, next);
         WaitReady();
         if (next == 15) break;
+        if (next == 10) BuyAutoAnswer();
         SolveTask();
     }
 
