@@ -10,6 +10,7 @@
 #include "board/HandTutorial.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
+#include "board/ShakeEffect.h"
 #include "board/WordContainer.h"
 #include "board/WordItem.h"
 #include "board/WordsEffects.h"
@@ -186,6 +187,20 @@ protected:
         EXPECT_NE(hud->correctWord, first);
     }
 
+    // The shuffle button moves every letter to another letter's place; words are still spelled by their letters.
+    void Shuffle() {
+        WaitReady();
+        std::vector<Vector3> before;
+        for (auto& b : TheHud()->letterContainer->allButtons) before.push_back(b->targetPosition);
+        TapButton("ShuffleButton");
+        std::vector<Vector3> after;
+        for (auto& b : TheHud()->letterContainer->allButtons) after.push_back(b->targetPosition);
+        EXPECT_NE(before, after);
+        EXPECT_TRUE(std::is_permutation(after.begin(), after.end(), before.begin(), [](Vector3 a, Vector3 b) {
+            return Vector3::Distance(a, b) < 0.01f;
+        }));
+    }
+
     void Screenshot(const std::string& name) {
         if (!backend || !backend->ok()) return;
         backend->BeginFrame(Color::Black());
@@ -275,8 +290,13 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"SAW", "WAS"}));
     Spell("S");
     EXPECT_EQ(Flow()->totalTryCount, 1);
-    Spell("WS");  // no such word
+    Spell("WS", 0.1f);  // no such word: the current word shakes
     EXPECT_EQ(Flow()->totalTryCount, 2);
+    {
+        auto shakes = FindObjectsOfType<ShakeEffect>();
+        EXPECT_TRUE(std::any_of(shakes.begin(), shakes.end(), [](ShakeEffect* e) { return e->startEffect; }));
+    }
+    world.RunFor(1.4f);
     EXPECT_EQ(Message(), "");  // a miss shows no note
     Spell("SAW");
     EXPECT_TRUE(RowAppears("SAW"));
@@ -345,6 +365,7 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
         WaitReady();
         if (next == 15) break;
         if (next == 10) BuyAutoAnswer();
+        if (next == 11) Shuffle();
         SolveTask();
     }
 
@@ -361,6 +382,7 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     EXPECT_EQ(UserPrefs::TotalCoins, coins - 35);
     EXPECT_EQ(ShownLetters("CAT"), 1);
     world.RunFor(2);
+    Screenshot("task-15.png");
     const int coinsAtQuit = UserPrefs::TotalCoins;
 
     // A later launch: splash, main menu, Play, and the task as it was left.
