@@ -25,6 +25,8 @@ constexpr size_t kMinCacheBudget = size_t(4) << 20;
 constexpr int kMinCachedArea = 64;
 // Rows drawn together: a band of a phone-sized target fits in a core's own cache.
 constexpr int kBandRows = 48;
+// Smaller opaque quads are not worth cutting out of what lies under them.
+constexpr int kMinOccluderArea = 16384;
 
 inline uint32_t Div255(uint32_t x) {  // round(x / 255) for x <= 65535
     x += 128;
@@ -325,13 +327,26 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
         }
         DrawRange(list, c, tex, clip);
     }
+    // The largest opaque quad hides whatever is drawn under it before it (a panel over the backdrop).
+    size_t occluder = prims_.size(), best = size_t(kMinOccluderArea) - 1;
+    for (size_t i = 0; i < prims_.size(); ++i) {
+        const Prim& p = prims_[i];
+        if ((p.quad.color >> 24) != 255) continue;
+        const bool opaque = p.kind == Prim::Kind::Fill || (p.kind == Prim::Kind::Cached && p.entry->runs.opaque()) ||
+                            (p.kind == Prim::Kind::Copy && p.tex->Runs().opaque());
+        const size_t area = size_t(p.box.x1 - p.box.x0) * size_t(p.box.y1 - p.box.y0);
+        if (opaque && area > best) best = area, occluder = i;
+    }
+    const IRect hidden = occluder < prims_.size() ? prims_[occluder].box : IRect{};
     // Band by band, so the rows being drawn stay in the cache while everything over them is drawn.
     for (int y0 = 0; y0 < height_; y0 += kBandRows) {
         const IRect band{0, y0, width_, std::min(height_, y0 + kBandRows)};
         if (clear)
             for (int y = band.y0; y < band.y1; ++y) std::fill_n(pixels_ + size_t(y) * size_t(stride_), width_, clear_);
-        for (const Prim& p : prims_)
-            if (p.box.y0 < band.y1 && p.box.y1 > band.y0) Execute(p, band);
+        for (size_t i = 0; i < prims_.size(); ++i) {
+            const Prim& p = prims_[i];
+            if (p.box.y0 < band.y1 && p.box.y1 > band.y0) Execute(p, band, i < occluder ? hidden : IRect{});
+        }
     }
 }
 
@@ -352,7 +367,8 @@ void SoftwareRasterizer::DrawRange(const DrawList& list, const DrawCommand& c, S
                 p.kind = Prim::Kind::Fill;
                 p.quad = q;
                 p.clip = clip;
-                p.box = IRect{clip.x0, std::max(clip.y0, PixelStart(q.y0)), clip.x1, std::min(clip.y1, PixelStart(q.y1))};
+                p.box = IRect{std::max(clip.x0, PixelStart(q.x0)), std::max(clip.y0, PixelStart(q.y0)),
+                              std::min(clip.x1, PixelStart(q.x1)), std::min(clip.y1, PixelStart(q.y1))};
                 if (!p.box.empty()) prims_.push_back(p);
             }
             i += 6;
@@ -498,20 +514,34 @@ void SoftwareRasterizer::AddTextureQuad(SdlTexture& tex, const Quad& q, IRect cl
     prims_.push_back(p);
 }
 
-void SoftwareRasterizer::Execute(const Prim& p, IRect band) {
-    IRect clip{p.clip.x0, std::max(p.clip.y0, band.y0), p.clip.x1, std::min(p.clip.y1, band.y1)};
-    if (clip.empty()) return;
-    if (p.kind == Prim::Kind::Fill) {
-        FillQuad(p.quad, clip);
-        return;
-    }
+void SoftwareRasterizer::Execute(const Prim& p, IRect band, IRect hidden) {
     if (p.kind == Prim::Kind::Triangle) {
+        const IRect clip{p.clip.x0, std::max(p.clip.y0, band.y0), p.clip.x1, std::min(p.clip.y1, band.y1)};
+        if (clip.empty()) return;
         const Vertex* v = triVerts_.data() + p.firstVertex;
         Triangle(v[0], v[1], v[2], p.tex, clip);
         return;
     }
-    const IRect d{p.box.x0, std::max(p.box.y0, band.y0), p.box.x1, std::min(p.box.y1, band.y1)};
+    const IRect r{p.box.x0, std::max(p.box.y0, band.y0), p.box.x1, std::min(p.box.y1, band.y1)};
+    if (r.empty()) return;
+    // What a later opaque quad will cover is not drawn: up to four pieces around it.
+    if (hidden.x0 < r.x1 && hidden.x1 > r.x0 && hidden.y0 < r.y1 && hidden.y1 > r.y0) {
+        const int hy0 = std::max(r.y0, hidden.y0), hy1 = std::min(r.y1, hidden.y1);
+        DrawPart(p, IRect{r.x0, r.y0, r.x1, hy0});
+        DrawPart(p, IRect{r.x0, hy0, std::min(r.x1, hidden.x0), hy1});
+        DrawPart(p, IRect{std::max(r.x0, hidden.x1), hy0, r.x1, hy1});
+        DrawPart(p, IRect{r.x0, hy1, r.x1, r.y1});
+        return;
+    }
+    DrawPart(p, r);
+}
+
+void SoftwareRasterizer::DrawPart(const Prim& p, IRect d) {
     if (d.empty()) return;
+    if (p.kind == Prim::Kind::Fill) {
+        FillQuad(p.quad, d);
+        return;
+    }
     const Mod m(p.quad.color);
     if (p.kind == Prim::Kind::Copy) {
         BlitRuns(pixels_, stride_, static_cast<const uint32_t*>(p.tex->surface()->pixels), p.tex->surface()->pitch / 4,

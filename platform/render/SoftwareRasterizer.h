@@ -89,7 +89,9 @@ private:
     };
     void FillQuad(const Quad& q, IRect clip);
     void AddTextureQuad(SdlTexture& tex, const Quad& q, IRect clip);
-    void Execute(const Prim& p, IRect band);
+    // Draws the primitive's rows within `band`, leaving out `hidden` (covered later on).
+    void Execute(const Prim& p, IRect band, IRect hidden);
+    void DrawPart(const Prim& p, IRect pixels);
     // Resamples the quad (bilinear) into rows of `out` for pixels [px.x0, px.x1) x [px.y0, px.y1).
     void Resample(const SdlTexture& tex, const Quad& q, IRect px, uint32_t* out, int outStride);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const SdlTexture* tex, IRect clip);

@@ -237,6 +237,24 @@ TEST(SoftwareRasterizerTest, TheClearIsLeftOutOnlyWhenTheFirstQuadHidesEverythin
     EXPECT_TRUE(Near(t.at(20, 20), Rgba(0, 128, 127)));
 }
 
+TEST(SoftwareRasterizerTest, AnOpaquePanelHidesOnlyWhatLiesUnderItAndBeforeIt) {
+    Target t(300, 300);
+    wl::DrawList list;
+    AddRect(list, 0, 0, 300, 300, Color(1, 0, 0, 0.5f));  // a translucent backdrop, partly under the panel
+    AddRect(list, 20, 20, 100, 100, Color(0, 0, 1));       // also partly under it
+    AddRect(list, 50, 50, 200, 200, Color(0, 1, 0));       // the opaque panel
+    AddRect(list, 100, 100, 20, 20, Color(1, 1, 1));       // drawn on the panel
+    t.Frame(list);
+    EXPECT_TRUE(Near(t.at(10, 10), Rgba(128, 0, 0)));
+    EXPECT_EQ(t.at(30, 30), Rgba(0, 0, 255));
+    EXPECT_EQ(t.at(60, 30), Rgba(0, 0, 255));  // above the panel, beside the cut
+    EXPECT_EQ(t.at(30, 100), Rgba(0, 0, 255));  // left of the panel
+    EXPECT_EQ(t.at(60, 60), Rgba(0, 255, 0));
+    EXPECT_EQ(t.at(249, 249), Rgba(0, 255, 0));
+    EXPECT_TRUE(Near(t.at(260, 260), Rgba(128, 0, 0)));
+    EXPECT_EQ(t.at(110, 110), Rgba(255, 255, 255));
+}
+
 TEST(SoftwareRasterizerTest, AlphaRunsSkipGapsAndMarkOpaqueAndSolidStretches) {
     const int w = 80;
     std::vector<uint32_t> row(w, 0);
