@@ -161,22 +161,22 @@ GameObject* GalleryScene::Build() {
 
     // Two toggles, one on and one off, each with its check mark and a label.
     Caption(c, "Toggles", -615);
-    struct ToggleSpec { const char* name; const char* label; float x; bool on; };
-    for (const ToggleSpec& spec : {ToggleSpec{"SoundToggle", "Sound", -400, true}, ToggleSpec{"MusicToggle", "Music", 60, false}}) {
-        GameObject* toggleGo = Node(spec.name, c, {spec.x, -700}, {110, 110});
-        AddImage(toggleGo, "slot_tile", spec.on ? Palette("success") : Palette("disabled_button"), true);
+    struct ToggleEntry { const char* name; const char* label; float x; bool on; };
+    for (const ToggleEntry& entry : {ToggleEntry{"SoundToggle", "Sound", -400, true}, ToggleEntry{"MusicToggle", "Music", 60, false}}) {
+        GameObject* toggleGo = Node(entry.name, c, {entry.x, -700}, {110, 110});
+        AddImage(toggleGo, "slot_tile", entry.on ? Palette("success") : Palette("disabled_button"), true);
         GameObject* check = Node("Check", toggleGo->transform(), {0, 0}, {84, 84});
         AddImage(check, "icon_check", Palette("text_light"));
         auto* toggle = toggleGo->AddComponent<Toggle>();
         toggle->graphic = check->GetComponent<Image>();
         toggle->transition = Selectable::Transition::Scale;  // the colour shows the value
-        toggle->SetIsOn(spec.on, false);
+        toggle->SetIsOn(entry.on, false);
         // The box turns green when on.
         Image* box = toggleGo->GetComponent<Image>();
         toggle->onValueChanged.AddListener([box, on = Palette("success"), off = Palette("disabled_button")](bool value) {
             box->color = value ? on : off;
         });
-        AddText(Node("Label", c, {spec.x + 230, -700}, {300, 100}), spec.label, 48, Palette("text_dark"),
+        AddText(Node("Label", c, {entry.x + 230, -700}, {300, 100}), entry.label, 48, Palette("text_dark"),
                 Text::HorizontalAlignment::Left);
     }
     return canvasGo;

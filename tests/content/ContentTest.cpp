@@ -98,30 +98,30 @@ TEST(ContentTest, TablesHaveTheColumnsTheGameMaps) {
         {"Dictionary.db", "searchedwords", {{"id", "INTEGER", false}, {"word", "TEXT", false}}, false},
     };
     std::vector<std::string> problems;
-    for (const auto& spec : tables) {
-        SQLite::Database db(DataPath(spec.file), SQLite::OPEN_READONLY);
+    for (const auto& schema : tables) {
+        SQLite::Database db(DataPath(schema.file), SQLite::OPEN_READONLY);
         SQLite::Statement info(db, "SELECT name, type, pk FROM pragma_table_info(?)");
-        info.bind(1, spec.table);
+        info.bind(1, schema.table);
         std::vector<ColumnSpec> actual;
         while (info.executeStep()) {
             actual.push_back({info.getColumn(0).getString(), info.getColumn(1).getString(), info.getColumn(2).getInt() != 0});
         }
-        if (actual.size() != spec.columns.size()) {
-            problems.push_back(spec.table + ": " + std::to_string(actual.size()) + " columns, expected " +
-                               std::to_string(spec.columns.size()));
+        if (actual.size() != schema.columns.size()) {
+            problems.push_back(schema.table + ": " + std::to_string(actual.size()) + " columns, expected " +
+                               std::to_string(schema.columns.size()));
             continue;
         }
         for (size_t i = 0; i < actual.size(); ++i) {
-            const auto& want = spec.columns[i];
+            const auto& want = schema.columns[i];
             if (actual[i].name != want.name || actual[i].type != want.type || actual[i].primaryKey != want.primaryKey) {
-                problems.push_back(spec.table + " column " + std::to_string(i) + ": " + actual[i].name + " " +
+                problems.push_back(schema.table + " column " + std::to_string(i) + ": " + actual[i].name + " " +
                                    actual[i].type + ", expected " + want.name + " " + want.type);
             }
         }
         SQLite::Statement sql(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?");
-        sql.bind(1, spec.table);
+        sql.bind(1, schema.table);
         const bool hasAuto = sql.executeStep() && sql.getColumn(0).getString().find("AUTOINCREMENT") != std::string::npos;
-        if (hasAuto != spec.autoIncrement) problems.push_back(spec.table + ": AUTOINCREMENT mismatch");
+        if (hasAuto != schema.autoIncrement) problems.push_back(schema.table + ": AUTOINCREMENT mismatch");
     }
     EXPECT_TRUE(problems.empty()) << Join(problems);
 }
