@@ -64,29 +64,27 @@ void BuildSound() {
     }
 }
 
+Menu MakeMenu(const std::string& name, const std::string& scene, GameState state, std::vector<int> next) {
+    Menu m;
+    m.Name = name;
+    m.StateScene = scene;
+    m.gameState = state;
+    m.NextState = std::move(next);
+    return m;
+}
+
 void BuildMenus() {
     auto* mm = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
-    Menu main;
-    main.Name = "Main menu";
-    main.StateScene = "MainMenu";
-    main.gameState = GameState::MAINMENU;
+    // The main menu is a template over its own scene; both gameplay menus lead back to it.
+    Menu main = MakeMenu("Main menu", "MainMenu", GameState::MAINMENU, {1, 2});
     main.isLoadFromResource = true;
     main.StatePrefabPath = "Menus/MainMenu";
-    main.NextState = {1, 2};
-    Menu career;
-    career.Name = "Career";
-    career.StateScene = "GamePlay";
-    career.gameState = GameState::GAMEPLAY;
-    career.NextState = {2};
-    career.PreviousState = 0;
-    career.previousStateMode = PreviousStateMode::Custom;
-    Menu challenge;
-    challenge.Name = "Challenge";
-    challenge.StateScene = "DailyChallenge";
-    challenge.gameState = GameState::DAILYCHALLENGE;
-    challenge.NextState = {1};
-    challenge.PreviousState = 0;
-    challenge.previousStateMode = PreviousStateMode::Custom;
+    Menu career = MakeMenu("Career", "GamePlay", GameState::GAMEPLAY, {2});
+    Menu challenge = MakeMenu("Challenge", "DailyChallenge", GameState::DAILYCHALLENGE, {1});
+    for (Menu* m : {&career, &challenge}) {
+        m->PreviousState = 0;
+        m->previousStateMode = PreviousStateMode::Custom;
+    }
     mm->AllMenu = {main, career, challenge};
 }
 
