@@ -327,9 +327,10 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
         }
         DrawRange(list, c, tex, clip);
     }
-    // The largest opaque quad hides whatever is drawn under it before it (a panel over the backdrop).
+    // The largest opaque quad hides whatever is drawn under it before it (a panel over the backdrop;
+    // the first primitive has nothing before it to hide).
     size_t occluder = prims_.size(), best = size_t(kMinOccluderArea) - 1;
-    for (size_t i = 0; i < prims_.size(); ++i) {
+    for (size_t i = 1; i < prims_.size(); ++i) {
         const Prim& p = prims_[i];
         if ((p.quad.color >> 24) != 255) continue;
         const bool opaque = p.kind == Prim::Kind::Fill || (p.kind == Prim::Kind::Cached && p.entry->runs.opaque()) ||
