@@ -79,13 +79,14 @@ TEST_F(HudTest, SharedGuardKillsTheListedButtonsOnTheFirstTaskAndEveryButtonButT
     int videos = 0;
     HudHooks::showRewardedVideo = [&](RewardType) { ++videos; };
     world.Step();
-    auto responded = [&](const Case& c) {
+    Hud* h = hud;
+    auto responded = [this, h, &videos](const Case& c) {
         gm->currentState = GameState::GAMEPLAY;
         events.clear();
         videos = 0;
         int hints = manager->hints, answers = manager->answers;
-        hud->enableGetAutoAns = true;
-        (hud->*c.click)();
+        h->enableGetAutoAns = true;
+        (h->*c.click)();
         return gm->currentState != GameState::GAMEPLAY || !events.empty() || videos > 0 || manager->hints != hints ||
                manager->answers != answers;
     };
