@@ -104,23 +104,37 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Mod& m) {
 
 // Texels that are all opaque over a span.
 void CopySpan(uint32_t* dst, const uint32_t* src, int n, const Mod& m) {
-    if (m.a == 255) {
-        if (m.white) {
-            std::memcpy(dst, src, size_t(n) * 4);
-        } else {
-            for (int i = 0; i < n; ++i) dst[i] = m.Rgb(src[i]) | kOpaque;
-        }
-    } else if (m.a != 0) {
-        for (int i = 0; i < n; ++i) dst[i] = BlendOver(dst[i], m.Rgb(src[i]), m.a);
-    }
+    if (m.a == 255 && m.white)
+        std::memcpy(dst, src, size_t(n) * 4);
+    else if (m.a != 0)
+        BlendSpan(dst, src, n, m);
 }
 
 // One colour (its own alpha ignored) with coverage `a` over a span.
 void FillSpan(uint32_t* dst, int n, uint32_t color, uint32_t a) {
-    if (a == 255)
+    if (a == 255) {
         std::fill_n(dst, n, color | kOpaque);
-    else if (a != 0)
-        for (int i = 0; i < n; ++i) dst[i] = BlendOver(dst[i], color, a);
+        return;
+    }
+    if (a == 0) return;
+    int i = 0;
+#if defined(__SSE2__)
+    // color * a is the same for every pixel: only dst * (255 - a) is left per pixel.
+    const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(int(color | kOpaque)), zero);
+    const __m128i part = _mm_add_epi16(_mm_mullo_epi16(src, _mm_set1_epi16(short(a))), c128);
+    const __m128i ia = _mm_set1_epi16(short(255 - a));
+    auto blend2 = [&](__m128i d16) {
+        const __m128i t = _mm_add_epi16(part, _mm_mullo_epi16(d16, ia));
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend2(_mm_unpacklo_epi8(d, zero)), hi = blend2(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = BlendOver(dst[i], color, a);
 }
 
 // Rows of `src` (with their runs) onto the target rectangle `d`; (sx, sy) is the texel at d's top-left.
@@ -158,6 +172,7 @@ void BlitRuns(uint32_t* target, int targetStride, const uint32_t* src, int srcSt
 // so transparent texels do not darken the edges.
 inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
     if (p00 == p10 && p00 == p01 && p00 == p11) return p00;
+    if (((p00 | p10 | p01 | p11) >> 24) == 0) return 0;  // nothing there, whatever the colours
     const uint32_t a00 = p00 >> 24, a10 = p10 >> 24, a01 = p01 >> 24, a11 = p11 >> 24;
     if (a00 == a10 && a00 == a01 && a00 == a11) {
         // Same alpha everywhere: straight interpolation, two lanes at a time.
@@ -668,12 +683,17 @@ void SoftwareRasterizer::Triangle(const Vertex& a, const Vertex& b0, const Verte
             // Inside: dx * (py - Yp) - dy * (px - Xp) >= 0, strictly for edges that are not top-left.
             const int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1;
             const int64_t k = dx * (py - Y[p]) + dy * X[p] + bias;
+            // The quotients go through doubles: exact for these magnitudes (below 2^53, and a
+            // non-integer quotient is never within rounding of an integer), and far cheaper than
+            // 64-bit integer division. Shifts divide by 256 rounding down.
             if (dy == 0) {
                 if (k < 0) lo = hi + 1;
             } else if (dy > 0) {
-                hi = std::min(hi, FloorDiv(FloorDiv(k, dy) - 128, 256));
+                const int64_t px = static_cast<int64_t>(std::floor(double(k) / double(dy)));
+                hi = std::min(hi, (px - 128) >> 8);
             } else {
-                lo = std::max(lo, CeilDiv(CeilDiv(-k, -dy) - 128, 256));
+                const int64_t px = static_cast<int64_t>(std::ceil(double(-k) / double(-dy)));
+                lo = std::max(lo, -((128 - px) >> 8));
             }
         }
         if (lo > hi) continue;
