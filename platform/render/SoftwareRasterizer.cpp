@@ -456,6 +456,8 @@ bool SoftwareRasterizer::AsQuad(const DrawList& list, const uint32_t* idx, const
     if (!(a->color == b->color && a->color == c->color && a->color == d->color)) return false;
     const Vector2 pa = a->position, pc = c->position;
     if (pa.x == pc.x || pa.y == pc.y) return false;  // the diagonal must be a diagonal
+    for (float f : {pa.x, pa.y, pc.x, pc.y})
+        if (!(std::fabs(f) < 1e6f)) return false;  // far off (or not a number): the triangle path drops it
     // b and d are the other two corners, one on a's vertical edge and one on its horizontal edge.
     const DrawVertex* onA = nullptr;  // shares a's x and c's y
     const DrawVertex* onC = nullptr;  // shares c's x and a's y
@@ -478,6 +480,8 @@ bool SoftwareRasterizer::AsQuad(const DrawList& list, const uint32_t* idx, const
     q.v0 = (aTop ? a->uv.y : c->uv.y) * th;
     q.v1 = (aTop ? c->uv.y : a->uv.y) * th;
     q.color = verts_[idx[0]].color;
+    for (float f : {q.u0, q.u1, q.v0, q.v1})
+        if (!(std::fabs(f) < 1e6f)) return false;
     return true;
 }
 
@@ -633,6 +637,7 @@ void SoftwareRasterizer::Triangle(const Vertex& a, const Vertex& b0, const Verte
     for (int i = 0; i < 3; ++i) {
         if (!std::isfinite(v[i]->x) || !std::isfinite(v[i]->y) || std::fabs(v[i]->x) > 1e6f || std::fabs(v[i]->y) > 1e6f)
             return;
+        if (!(std::fabs(v[i]->u) < 1e6f) || !(std::fabs(v[i]->v) < 1e6f)) return;
         X[i] = std::llround(double(v[i]->x) * 256.0);
         Y[i] = std::llround(double(v[i]->y) * 256.0);
     }

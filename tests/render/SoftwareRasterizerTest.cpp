@@ -255,6 +255,20 @@ TEST(SoftwareRasterizerTest, AnOpaquePanelHidesOnlyWhatLiesUnderItAndBeforeIt) {
     EXPECT_EQ(t.at(110, 110), Rgba(255, 255, 255));
 }
 
+TEST(SoftwareRasterizerTest, GeometryFarOffOrNotANumberIsDroppedNotDrawnWild) {
+    Target t(16, 16);
+    auto tex = MakeTexture(1, 1, {Rgba(255, 0, 0)});
+    wl::DrawList list;
+    const float nan = std::nanf("");
+    AddRect(list, nan, 0, 8, 8, Color::White());
+    AddRect(list, -3e9f, -3e9f, 6e9f, 6e9f, Color::White(), tex);
+    AddRect(list, 0, 0, 8, 8, Color::White(), tex, wl::Rect{0, 0, 1e9f, 1});
+    AddRect(list, 8, 8, 4, 4, Color(0, 1, 0));  // still drawn after them
+    t.Frame(list);
+    EXPECT_EQ(t.at(2, 2), Rgba(0, 0, 0));
+    EXPECT_EQ(t.at(9, 9), Rgba(0, 255, 0));
+}
+
 TEST(SoftwareRasterizerTest, AlphaRunsSkipGapsAndMarkOpaqueAndSolidStretches) {
     const int w = 80;
     std::vector<uint32_t> row(w, 0);
