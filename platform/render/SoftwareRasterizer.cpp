@@ -141,13 +141,6 @@ void FillSpan(uint32_t* dst, int n, uint32_t color, uint32_t a) {
 void BlitRuns(uint32_t* target, int targetStride, const uint32_t* src, int srcStride, const AlphaRuns& runs, int sx,
               int sy, int dx0, int dy0, int dx1, int dy1, const Mod& m) {
     const int w = dx1 - dx0;
-    // A whole opaque image onto a whole target of the same shape: one copy, which the C library
-    // streams past the caches.
-    if (runs.opaque() && m.a == 255 && m.white && sx == 0 && sy == 0 && dx0 == 0 && dy0 == 0 && w == srcStride &&
-        w == targetStride && runs.height() == dy1) {
-        std::memcpy(target, src, size_t(w) * size_t(dy1) * 4);
-        return;
-    }
     for (int y = dy0; y < dy1; ++y) {
         const int row = sy + (y - dy0);
         const uint32_t* s = src + size_t(row) * size_t(srcStride);
