@@ -4,11 +4,18 @@
 #include <map>
 
 #include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/Reference.h"
 #include "platform/engine/Application.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
 #include "ui/FadeController.h"
+#include "board/AnswersContainer.h"
+#include "board/HandTutorial.h"
+#include "board/LetterContainer.h"
+#include "board/WordContainer.h"
+#include "ui/Hud.h"
 #include "ui/IntroScene.h"
 #include "ui/Loading.h"
 #include "ui/MainMenu.h"
@@ -39,6 +46,27 @@ const std::map<std::string, std::function<void()>>& SceneChecks() {
              EXPECT_TRUE(intro->IntroVideoPlanel);
              EXPECT_TRUE(intro->skipButton);
              EXPECT_TRUE(intro->FakeSplash);
+         }},
+        {"GamePlay",
+         [] {
+             ASSERT_TRUE(Reference::Instance);
+             auto* hud = dynamic_cast<Hud*>(Reference::Instance->Hud.Get());
+             ASSERT_NE(hud, nullptr);
+             EXPECT_TRUE(Reference::Instance->levelManager);
+             GameObject* manager = GameObject::Find("Manager");
+             ASSERT_NE(manager, nullptr);
+             EXPECT_NE(manager->GetComponent<LevelManager>(), nullptr);
+             EXPECT_NE(GameObject::Find("LettersContainerImg"), nullptr);
+             EXPECT_TRUE(hud->wordContainer && hud->letterContainer && hud->answersContainer && hud->handToturial);
+             EXPECT_TRUE(hud->CoinsCount && hud->levelNo && hud->AnsCount && hud->AutoCompleteCount && hud->BonusCountFill);
+             EXPECT_TRUE(hud->BGImage);
+             // The eight anchors the flying coins start from and land on.
+             for (const auto* anchor : {&hud->CoinsEffectPosition_Answer_Start, &hud->CoinsEffectPosition_Answer_End,
+                                        &hud->CoinsEffectPosition_AutoAnswer_End, &hud->CoinsEffectPosition_Hints_Start,
+                                        &hud->CoinsEffectPosition_Hints_End, &hud->CoinsEffectPosition_FreeCoins_Start,
+                                        &hud->CoinsEffectPosition_FreeCoins_Start2,
+                                        &hud->CoinsEffectPosition_FreeCoins_End})
+                 EXPECT_TRUE(*anchor);
          }},
         {"MainMenu",
          [] {
