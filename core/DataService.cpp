@@ -90,6 +90,10 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
         wl::Debug::LogError("DataService: could not open " + path_);
         return;
     }
+    // Every found word and bought letter is written at once; a write-ahead log with normal syncing
+    // keeps those writes cheap and the file whole after a crash (the newest write may be lost).
+    db_->Query("PRAGMA journal_mode=WAL");
+    db_->Execute("PRAGMA synchronous=NORMAL");
     try {
         lookupDb_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READONLY);
     } catch (const std::exception& e) {

@@ -22,6 +22,8 @@ public:
     const std::string& name() const;
     template <class T>
     T* GetComponent() const;
+    // The behaviour this component is, or null (cheaper than a dynamic_cast in the engine's loops).
+    Behaviour* AsBehaviour();
 
 protected:
     Component() = default;
@@ -29,7 +31,9 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    bool isBehaviour_ = false;
 };
 
 // Lifecycle, in this fixed order for one behaviour:
@@ -71,7 +75,7 @@ public:
     void StopAllCoroutines();
 
 protected:
-    Behaviour() = default;
+    Behaviour() { isBehaviour_ = true; }
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -109,5 +113,7 @@ private:
     bool destroyCalled_ = false;
     size_t listIndex_ = 0;  // position in the engine's behaviour list
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace wl

@@ -45,7 +45,7 @@ EngineState& E() {
 template <class Fn>
 void ForEachBehaviour(GameObject* go, Fn&& fn) {
     for (auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) fn(b);
+        if (auto* b = c->AsBehaviour()) fn(b);
 }
 
 void Preorder(GameObject* go, const std::function<void(GameObject*)>& fn) {
@@ -86,7 +86,7 @@ void Engine::RegisterNewObject(GameObject* go, Transform* parent) {
 }
 
 void Engine::ComponentAdded(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = c->AsBehaviour();
     if (!b) return;
     auto& e = E();
     b->listIndex_ = e.behaviours.size();
@@ -167,7 +167,7 @@ void Engine::MarkDestroy(Component* c) {
         return;
     }
     c->destroying_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
         b->destroyCalled_ = true;
         b->CancelInvoke();
         b->RefreshEnabledState();
@@ -178,7 +178,7 @@ void Engine::MarkDestroy(Component* c) {
 
 void Engine::FreeComponent(Component* c) {
     auto& e = E();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
         if (b->awoken_) b->OnDestroy();
         RoutineRunner::StopAll(b);
         if (b->listIndex_ < e.behaviours.size() && e.behaviours[b->listIndex_] == b) e.behaviours[b->listIndex_] = nullptr;

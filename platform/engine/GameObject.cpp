@@ -61,7 +61,7 @@ bool GameObject::SendMessage(const std::string& method) const {
     // Receivers may add or destroy components: walk a snapshot of handles.
     std::vector<Ref<Behaviour>> receivers;
     for (auto& c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroying() && b->HasMethod(method)) receivers.push_back(b);
+        if (auto* b = c->AsBehaviour(); b && !b->IsDestroying() && b->HasMethod(method)) receivers.push_back(b);
     for (auto& r : receivers)
         if (Behaviour* b = r.Get()) received = b->CallMethod(method) || received;
     return received;

@@ -14,8 +14,25 @@ SqlDatabase::SqlDatabase(std::filesystem::path path, std::unique_ptr<SQLite::Dat
     : path_(std::move(path)), db_(std::move(db)) {}
 
 SqlDatabase::SqlDatabase(SqlDatabase&&) noexcept = default;
-SqlDatabase& SqlDatabase::operator=(SqlDatabase&&) noexcept = default;
-SqlDatabase::~SqlDatabase() = default;
+
+SqlDatabase& SqlDatabase::operator=(SqlDatabase&& other) noexcept {
+    if (this != &other) {
+        statements_.clear();  // before the connection they belong to goes
+        db_ = std::move(other.db_);
+        statements_ = std::move(other.statements_);
+        path_ = std::move(other.path_);
+        lastError_ = std::move(other.lastError_);
+    }
+    return *this;
+}
+
+SqlDatabase::~SqlDatabase() { statements_.clear(); }
+
+SQLite::Statement& SqlDatabase::Prepared(SqlText sql) {
+    auto& slot = statements_[sql.View().data()];
+    if (!slot) slot = std::make_unique<SQLite::Statement>(*db_, std::string(sql.View()));
+    return *slot;
+}
 
 std::optional<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& path) {
     try {
@@ -43,7 +60,18 @@ bool SqlDatabase::Run(SqlText sql, const std::vector<SqlValue>& binds, const std
         return false;
     }
     try {
-        SQLite::Statement statement(*db_, std::string(sql.View()));
+        SQLite::Statement& statement = Prepared(sql);
+        // A statement left reset between uses holds no lock on the file.
+        struct ResetAfter {
+            SQLite::Statement& s;
+            ~ResetAfter() {
+                try {
+                    s.reset();
+                    s.clearBindings();
+                } catch (...) {
+                }
+            }
+        } resetAfter{statement};
         if (static_cast<int>(binds.size()) != statement.getBindParameterCount()) {
             Fail("the statement has " + std::to_string(statement.getBindParameterCount()) + " placeholders but " +
                      std::to_string(binds.size()) + " values were given",

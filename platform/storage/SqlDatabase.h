@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/storage/SqlRow.h"
@@ -14,6 +15,7 @@
 
 namespace SQLite {
 class Database;
+class Statement;
 }
 
 namespace wl {
@@ -49,8 +51,13 @@ private:
     bool Run(SqlText sql, const std::vector<SqlValue>& binds, const std::function<bool(SqlRow)>& onRow, int* changes);
     void Fail(std::string_view what, std::string_view sql);
 
+    SQLite::Statement& Prepared(SqlText sql);
+
     std::filesystem::path path_;
     std::unique_ptr<SQLite::Database> db_;
+    // Each statement text is prepared once per connection (texts are literals: their address is the key).
+    // Declared after db_ so statements are finalised before their connection closes.
+    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
     std::string lastError_;
 };
 
