@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CareerBench.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
@@ -33,34 +34,13 @@ enum Folder { kDisk = 0, kMemory = 1 };
 // A fresh player on task 10 (RAN;RAW;WARN) of the real "GamePlay" scene at 1080 x 1920, task loaded.
 class CareerTask {
 public:
-    explicit CareerTask(Folder folder) : backend_(1080, 1920) {
-        fs::path base = folder == kMemory ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "wl-bench-judge-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) dir_ = made;
-        wl::Debug::SetConsoleEnabled(false);
-        wl::Application::SetDataPath(WL_SOURCE_DIR "/data");
-        wl::Application::SetPersistentDataPath(dir_.string());
-        wl::Stores::Open(dir_);
-        UserPrefs::Load();
+    explicit CareerTask(Folder folder) : scene_(10, folder == kMemory), backend_(1080, 1920) {
         UserPrefs::bonusWordCount = 1 << 30;  // no bonus panel in the middle of the run
-        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 10;
-
-        gm_ = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();  // kept across the load
-        world_.RunFor(0.6f);
-        game_scenes::RegisterAll();
-        wl::SceneManager::LoadScene("GamePlay");
-        world_.Step();
-        gm_->SetGameState(GameState::GAMEPLAY);
-        world_.RunFor(4.0f);  // the flow's start wait, then the task
+        gm_ = scene_.Load(4.0f);  // the flow's start wait, then the task
         lm = wl::FindObjectOfType<LevelManager>();
     }
-    ~CareerTask() {
-        world_.Reset();
-        wl::Stores::Close();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    bool ok() const { return !dir_.empty() && lm && lm->currentLevel && gm_->dictionaryDBServices; }
+    ~CareerTask() { scene_.world.Reset(); }  // while the backend its textures came from still stands
+    bool ok() const { return scene_.ok() && lm && lm->currentLevel && gm_->dictionaryDBServices; }
 
     // The HUD's finger lift: the flow reads the word at once, then the word is emptied.
     void Judge(const std::string& word) {
@@ -69,14 +49,13 @@ public:
         Hud::currentWord.clear();
     }
     // Lets the delayed resets and the flying letters finish, outside the timed part.
-    void Settle() { world_.RunFor(1.5f); }
+    void Settle() { scene_.world.RunFor(1.5f); }
     DataService& dictionary() { return *gm_->dictionaryDBServices; }
 
     LevelManager* lm = nullptr;
 
 private:
-    fs::path dir_;
-    wl::HeadlessWorld world_;
+    bench::CareerScene scene_;
     wl::HeadlessBackend backend_;
     GameManager* gm_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/CareerBench.h"
 #include "board/AnswersContainer.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
@@ -26,53 +27,33 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/Player.h"
 #include "ui/Hud.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-wl::Vector2 ScreenPointOf(wl::GameObject* go) {
-    auto corners = go->rectTransform()->GetWorldCorners();
-    return wl::EventSystem::CanvasToScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-}
-
 // Task 9 (RED;RID;RIDE on D, E, R, I) of the real scene, two letters chosen and the finger held between them.
 class CareerDrag {
 public:
-    CareerDrag() : backend_(1080, 1920) {
-        std::string pattern = (fs::temp_directory_path() / "wl-bench-career-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) dir_ = made;
-        wl::Debug::SetConsoleEnabled(false);
-        wl::Application::SetDataPath(WL_SOURCE_DIR "/data");
-        wl::Application::SetPersistentDataPath(dir_.string());
-        wl::Stores::Open(dir_);
-        UserPrefs::Load();
-        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 9;
-        wl::GameObject::Create("GameManager")->AddComponent<GameManager>()->currentState = GameState::GAMEPLAY;
-        world_.RunFor(0.6f);  // the databases open
-        game_scenes::RegisterAll();
-        wl::SceneManager::LoadScene("GamePlay");
-        world_.Step();
-        world_.RunFor(5.5f);  // the flow's start wait, the task, the letters' shuffle in
+    CareerDrag() : scene_(9, false), backend_(1080, 1920) {
+        scene_.Load(5.5f);  // the flow's start wait, the task, the letters' shuffle in
         hud_ = wl::FindObjectOfType<Hud>();
         effects_ = wl::FindObjectOfType<WordsEffects>();
         if (!hud_ || !effects_ || !hud_->letterContainer || hud_->letterContainer->allButtons.size() < 2) return;
         auto& buttons = hud_->letterContainer->allButtons;
-        a_ = ScreenPointOf(buttons[0]->rayCastReceiver->gameObject());
-        b_ = ScreenPointOf(buttons[1]->rayCastReceiver->gameObject());
-        centre_ = ScreenPointOf(wl::GameObject::Find("LettersContainerImg"));
+        a_ = wltest::ScreenPointOf(buttons[0]->rayCastReceiver->gameObject());
+        b_ = wltest::ScreenPointOf(buttons[1]->rayCastReceiver->gameObject());
+        centre_ = wltest::ScreenPointOf(wl::GameObject::Find("LettersContainerImg"));
         wl::Input::EnqueuePointer(wl::PointerPhase::Down, a_);
-        world_.Step();
+        scene_.world.Step();
         Slide(b_);
         ok_ = LetterButton::isPointerDown && Hud::currentWord.size() == 2;
     }
     ~CareerDrag() {
         wl::Engine::SetRenderHook(nullptr);
-        world_.Reset();
-        wl::Stores::Close();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        scene_.world.Reset();  // while the backend its textures came from still stands
     }
     bool ok() const { return ok_ && backend_.ok(); }
     void Render(bool on) {
@@ -98,7 +79,7 @@ public:
         float t = static_cast<float>(phase_) / 60.0f;
         wl::Vector2 p{centre_.x + (b_.x - centre_.x) * 0.3f * t, centre_.y + (a_.y - centre_.y) * 0.3f * (1 - t)};
         wl::Input::EnqueuePointer(wl::PointerPhase::Move, p);
-        world_.Step();
+        scene_.world.Step();
     }
     int flying() const { return effects_->textCounts; }
 
@@ -107,11 +88,10 @@ private:
         for (int i = 1; i <= 4; ++i) {
             float t = static_cast<float>(i) / 4.0f;
             wl::Input::EnqueuePointer(wl::PointerPhase::Move, {a_.x + (to.x - a_.x) * t, a_.y + (to.y - a_.y) * t});
-            world_.Step();
+            scene_.world.Step();
         }
     }
-    fs::path dir_;
-    wl::HeadlessWorld world_;
+    bench::CareerScene scene_;
     wl::HeadlessBackend backend_;
     Hud* hud_ = nullptr;
     WordsEffects* effects_ = nullptr;
