@@ -50,7 +50,6 @@ public:
     }
     // Lets the delayed resets and the flying letters finish, outside the timed part.
     void Settle() { scene_.world.RunFor(1.5f); }
-    DataService& dictionary() { return *gm_->dictionaryDBServices; }
 
     LevelManager* lm = nullptr;
 
@@ -91,11 +90,10 @@ void BM_JudgeBonusWord(benchmark::State& state) {
     if (!task.ok()) return state.SkipWithError("the career task did not load");
     // Each word is judged once, as a first find.
     std::vector<std::string> words;
-    {
-        auto db = wl::SqlDatabase::Open(task.dictionary().path());
-        for (int id = 1000; id < 30000; id += 7)
-            if (auto row = db->QueryFirst("SELECT word FROM allwords WHERE id = ?", {id}))
-                words.push_back(row->GetText("word"));
+    // Read from the packaged dictionary: the player's copy is held by the game's own connection.
+    if (auto db = wl::SqlDatabase::Open(WL_SOURCE_DIR "/data/Dictionary.db")) {
+        if (auto rows = db->Query("SELECT word FROM allwords WHERE id >= 1000 AND id % 7 = 0 LIMIT 4000"))
+            for (const wl::SqlRow& row : *rows) words.push_back(row.GetText("word"));
     }
     std::size_t next = 0;
     for (auto _ : state) {

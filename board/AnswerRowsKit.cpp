@@ -1,7 +1,6 @@
 // The templates and objects of the answer rows, the current-word display, the flying letters and the praise.
 #include "board/AnswerRowsKit.h"
 
-#include <nlohmann/json.hpp>
 
 #include "board/AnswersContainer.h"
 #include "board/AnswersFit.h"
@@ -19,23 +18,15 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
-#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/GamePalette.h"
 
 using namespace wl;
 
 namespace {
 
-Color Named(const std::string& name, Color fallback) {
-    auto palette = Resources::LoadJson("palette");
-    if (palette && palette->contains("colors")) {
-        const auto& colors = palette->at("colors");
-        if (colors.contains(name) && colors.at(name).is_string())
-            if (auto c = RichText::ParseColor(colors.at(name).get<std::string>())) return *c;
-    }
-    return fallback;
-}
+Color Named(const std::string& name, Color fallback) { return GamePalette::Get(name, fallback); }
 
 GameObject* Child(const std::string& name, Transform* parent, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent);

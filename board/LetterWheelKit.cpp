@@ -1,15 +1,14 @@
 // LetterWheelKit: the wheel's objects, sizes and colours; letters sized for a thumb on a 1080 x 1920 canvas.
 #include "board/LetterWheelKit.h"
 
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
-#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "ui/GamePalette.h"
 
 namespace {
 
@@ -42,15 +41,7 @@ wl::LineRenderer* AddLine(wl::GameObject* go, wl::Color colour, float width) {
 
 }  // namespace
 
-wl::Color LetterWheelKit::Palette(const char* name) {
-    auto palette = wl::Resources::LoadJson("palette");
-    if (palette && palette->contains("colors")) {
-        const auto& colours = palette->at("colors");
-        if (colours.contains(name) && colours.at(name).is_string())
-            if (auto c = wl::RichText::ParseColor(colours.at(name).get<std::string>())) return *c;
-    }
-    return wl::Color::White();
-}
+wl::Color LetterWheelKit::Palette(const char* name) { return GamePalette::Get(name); }
 
 wl::TemplateRef LetterWheelKit::ButtonTemplate(float size) {
     return wl::MakeTemplate("LetterButton", [size](wl::GameObject& root) {

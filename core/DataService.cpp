@@ -1,7 +1,6 @@
 // Deployment of the packaged databases and the game's bound queries on them.
 #include "core/DataService.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -90,31 +89,17 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
         wl::Debug::LogError("DataService: could not open " + path_);
         return;
     }
+    // One connection owns the file: no lock is taken and released around every look-up and write, and
+    // set before the first access, the write-ahead log keeps its index in memory rather than in a shared file.
+    db_->Query("PRAGMA locking_mode=EXCLUSIVE");
     // Every found word and bought letter is written at once; a write-ahead log with normal syncing
     // keeps those writes cheap and the file whole after a crash (the newest write may be lost).
     db_->Query("PRAGMA journal_mode=WAL");
     db_->Execute("PRAGMA synchronous=NORMAL");
-    try {
-        lookupDb_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READONLY);
-    } catch (const std::exception& e) {
-        wl::Debug::LogError("DataService: could not open " + path_ + " for look-ups: " + e.what());
-        return;
-    }
-    // Each table exists in one of the two files only; a look-up on the other file simply finds nothing.
-    if (lookupDb_->tableExists("allwords")) {
-        // Built in place: the statement text must stay a compile-time literal.
-        dictionaryLookup_.reset(
-            new LookupStatement(*lookupDb_, "SELECT id, word, wlen, isrewarded FROM allwords WHERE word = ? LIMIT 1"));
-        foundLookup_.reset(new LookupStatement(*lookupDb_, "SELECT id, word FROM searchedwords WHERE word = ? LIMIT 1"));
-    }
+    hasWords_ = db_->QueryFirst("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'allwords'").has_value();
 }
 
-DataService::~DataService() {
-    // Statements go before their connection.
-    dictionaryLookup_.reset();
-    foundLookup_.reset();
-    lookupDb_.reset();
-}
+DataService::~DataService() = default;
 
 bool DataService::Deploy(const std::string& fileName) {
     std::string source = wl::Application::dataPath() + "/" + fileName;
@@ -188,26 +173,24 @@ std::optional<dailychallengeword> DataService::GetDailyChallengeAt(int id) {
 }
 
 std::optional<allwords> DataService::SearchFormDictionary(const std::string& word) {
-    if (!Ready("SearchFormDictionary") || !dictionaryLookup_) return std::nullopt;
+    if (!Ready("SearchFormDictionary") || !hasWords_) return std::nullopt;
+    auto row = db_->QueryFirst("SELECT id, word, wlen, isrewarded FROM allwords WHERE word = ? LIMIT 1", {word});
+    if (!row) return std::nullopt;
     allwords r;
-    bool found = dictionaryLookup_->First(word, [&](SQLite::Statement& row) {
-        r.id = row.getColumn(0).getInt();
-        r.word = row.getColumn(1).getString();
-        r.wlen = row.getColumn(2).getInt();
-        r.isrewarded = row.getColumn(3).getInt() != 0;
-    });
-    if (!found) return std::nullopt;
+    r.id = row->GetInt("id");
+    r.word = row->GetText("word");
+    r.wlen = row->GetInt("wlen");
+    r.isrewarded = row->GetBool("isrewarded");
     return r;
 }
 
 std::optional<searchedwords> DataService::SearchFromAlreadyCompleted(const std::string& word) {
-    if (!Ready("SearchFromAlreadyCompleted") || !foundLookup_) return std::nullopt;
+    if (!Ready("SearchFromAlreadyCompleted") || !hasWords_) return std::nullopt;
+    auto row = db_->QueryFirst("SELECT id, word FROM searchedwords WHERE word = ? LIMIT 1", {word});
+    if (!row) return std::nullopt;
     searchedwords r;
-    bool found = foundLookup_->First(word, [&](SQLite::Statement& row) {
-        r.id = row.getColumn(0).getInt();
-        r.word = row.getColumn(1).getString();
-    });
-    if (!found) return std::nullopt;
+    r.id = row->GetInt("id");
+    r.word = row->GetText("word");
     return r;
 }
 

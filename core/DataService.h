@@ -1,19 +1,18 @@
 // Access to one of the packaged puzzle databases: deploys it to the player's data folder and runs the game's queries.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/allwords.h"
 #include "core/dailychallengeword.h"
-#include "core/LookupStatement.h"
 #include "core/levelwords.h"
 #include "core/searchedwords.h"
 #include "platform/storage/SqlDatabase.h"
 
 // One open connection to "<persistent data path>/<file name>". The packaged copy is written there when
-// the file is missing or forceOverwrite is set. Main thread only.
+// the file is missing or forceOverwrite is set. Main thread only; the connection holds the file for itself
+// while the game runs, so a second copy of the game cannot open it.
 class DataService {
 public:
     DataService(const std::string& fileName, bool forceOverwrite);
@@ -44,8 +43,6 @@ private:
 
     std::string path_;
     std::optional<wl::SqlDatabase> db_;
-    // A read-only connection of its own for the prepared word look-ups (checked on every swipe).
-    std::unique_ptr<SQLite::Database> lookupDb_;
-    std::unique_ptr<LookupStatement> dictionaryLookup_;
-    std::unique_ptr<LookupStatement> foundLookup_;
+    // Each table lives in one of the two files; a word look-up on the level file finds nothing.
+    bool hasWords_ = false;
 };

@@ -161,7 +161,7 @@ void UserPrefs::Save() {
     p.SetInt("totalAutoAnsConsumeCount", totalAutoAnsConsumeCount);
     p.SetInt("levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal);
     p.SetInt("showCardSelectPanelAtLevelIndex", showCardSelectPanelAtLevelIndex);
-    p.Flush();
+    p.FlushInBackground();  // never holds up the frame; the game flushes in full when it quits
 }
 
 bool UserPrefs::changeDB() {
@@ -192,7 +192,7 @@ int UserPrefs::getDayCount() {
         std::string text = now.ToRoundTrip();
         e.SetString(FIRSTDAY_TIME, text);
         wl::Debug::Log("GT>> Set Date..." + text);
-        e.Flush();
+        e.FlushInBackground();
         first = now;
     }
     wl::DateTime now = wl::DateTime::Now();
@@ -207,7 +207,7 @@ void UserPrefs::Set2XRewardAvailedTime() {
     std::string text = end.ToRoundTrip();
     auto& e = wl::Stores::EnginePrefs();
     e.SetString(InGame2XRewardTime, text);
-    e.Flush();
+    e.FlushInBackground();
     last2xRewardTime = text;
     inGame2XRewardAvailable = true;
     Save();

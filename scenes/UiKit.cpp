@@ -1,25 +1,16 @@
 // The shared UI builders.
 #include "scenes/UiKit.h"
 
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Resources.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RichText.h"
+#include "ui/GamePalette.h"
 
 using namespace wl;
 
 namespace ui_kit {
 
-Color Palette(const std::string& name) {
-    auto palette = Resources::LoadJson("palette");
-    if (palette && palette->contains("colors")) {
-        const auto& colors = palette->at("colors");
-        if (colors.contains(name) && colors.at(name).is_string())
-            if (auto c = RichText::ParseColor(colors.at(name).get<std::string>())) return *c;
-    }
-    return Color::White();
-}
+Color Palette(const std::string& name) { return GamePalette::Get(name); }
 
 GameObject* Node(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent);

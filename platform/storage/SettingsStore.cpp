@@ -5,11 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "platform/engine/base/Debug.h"
 
@@ -129,10 +133,75 @@ std::optional<int> AsInt(const json& value) {
 
 }  // namespace
 
+// One thread per store that writes the newest snapshot handed to it; only one snapshot waits at a time.
+class SettingsStore::Writer {
+public:
+    Writer(fs::path file, fs::path temp) : file_(std::move(file)), temp_(std::move(temp)) {
+        thread_ = std::thread([this] { Run(); });
+    }
+    // A snapshot still waiting is written before the thread ends.
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void Post(Values values) {
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = std::move(values);
+        }
+        wake_.notify_one();
+    }
+    // Whether a write failed since the last call; with wait, once nothing is waiting or being written.
+    bool TakeFailure(bool wait) {
+        std::unique_lock lock(mutex_);
+        if (wait) idle_.wait(lock, [this] { return !pending_ && !busy_; });
+        return std::exchange(failed_, false);
+    }
+    bool Unfinished() {
+        std::lock_guard lock(mutex_);
+        return pending_ || busy_ || failed_;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return pending_ || stop_; });
+            if (!pending_) return;
+            Values values = std::move(*pending_);
+            pending_.reset();
+            busy_ = true;
+            lock.unlock();
+            bool ok = Save(file_, temp_, values);
+            lock.lock();
+            busy_ = false;
+            failed_ = failed_ || !ok;
+            idle_.notify_all();
+        }
+    }
+
+    const fs::path file_, temp_;
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::optional<Values> pending_;
+    bool busy_ = false, stop_ = false, failed_ = false;
+    std::thread thread_;
+};
+
 SettingsStore::SettingsStore(const std::filesystem::path& folder, std::string fileName)
     : filePath_(folder / fileName) {
     Load();
 }
+
+SettingsStore::SettingsStore() = default;
+SettingsStore::~SettingsStore() = default;
+SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
+SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
 
 fs::path SettingsStore::TempPath() const {
     if (IsInMemory()) return {};
@@ -153,7 +222,7 @@ void SettingsStore::Load() {
     if (root.is_discarded()) return MoveAside("not valid JSON");
     if (!root.is_object()) return MoveAside("not a JSON object");
 
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     for (auto& [key, entry] : root.items()) {
         if (!entry.is_object() || entry.size() != 1) return MoveAside("entry \"" + key + "\" has no single typed value");
         auto member = entry.begin();
@@ -202,6 +271,14 @@ void SettingsStore::Set(std::string_view key, T value) {
     if (it == values_.end()) {
         values_.emplace(std::string(key), Value(std::move(value)));
     } else {
+        // Writing back what is there leaves nothing to save.
+        if (const T* old = std::get_if<T>(&it->second)) {
+            if constexpr (std::is_same_v<T, DateTime>) {
+                if (old->ToRoundTrip() == value.ToRoundTrip()) return;  // the same instant in another kind differs
+            } else if (*old == value) {
+                return;
+            }
+        }
         it->second = Value(std::move(value));
     }
     dirty_ = true;
@@ -246,9 +323,9 @@ void SettingsStore::DeleteAll() {
     dirty_ = true;
 }
 
-std::string SettingsStore::Serialize() const {
+std::string SettingsStore::Serialize(const Values& values) {
     json root = json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         json entry = json::object();
         if (auto* b = std::get_if<bool>(&value)) entry[kBool] = *b;
         if (auto* i = std::get_if<int>(&value)) entry[kInt] = *i;
@@ -260,17 +337,32 @@ std::string SettingsStore::Serialize() const {
     return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }
 
-bool SettingsStore::Flush() {
-    if (IsInMemory() || !dirty_) return true;
+bool SettingsStore::Save(const fs::path& file, const fs::path& temp, const Values& values) {
     int error = 0;
-    std::string failedStep = WriteAtomically(filePath_, TempPath(), Serialize(), error);
-    if (!failedStep.empty()) {
-        Debug::LogError("Settings store: could not save " + filePath_.string() + " (" + failedStep + "): " +
-                        ErrnoText(error));
-        return false;
-    }
+    std::string failedStep = WriteAtomically(file, temp, Serialize(values), error);
+    if (failedStep.empty()) return true;
+    Debug::LogError("Settings store: could not save " + file.string() + " (" + failedStep + "): " + ErrnoText(error));
+    return false;
+}
+
+bool SettingsStore::TakeBackgroundFailure(bool wait) { return writer_ && writer_->TakeFailure(wait); }
+
+bool SettingsStore::HasUnsavedChanges() const { return dirty_ || (writer_ && writer_->Unfinished()); }
+
+bool SettingsStore::Flush() {
+    if (TakeBackgroundFailure(/*wait=*/true)) dirty_ = true;
+    if (IsInMemory() || !dirty_) return true;
+    if (!Save(filePath_, TempPath(), values_)) return false;
     dirty_ = false;
     return true;
+}
+
+void SettingsStore::FlushInBackground() {
+    if (TakeBackgroundFailure(/*wait=*/false)) dirty_ = true;
+    if (IsInMemory() || !dirty_) return;
+    if (!writer_) writer_ = std::make_unique<Writer>(filePath_, TempPath());
+    writer_->Post(values_);
+    dirty_ = false;
 }
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,17 +13,20 @@
 namespace wl {
 
 // Values are bool, int, text or date-time. A get of a missing key, or of a key stored with another type,
-// returns the given default. Nothing reaches the disk until Flush(). Main thread only.
+// returns the given default. Nothing reaches the disk until Flush() or FlushInBackground(). Used from the main
+// thread only; a background save runs on a writer thread of the store's own.
 class SettingsStore {
 public:
     // An in-memory store that never writes and never logs (used before the data folder is known).
-    SettingsStore() = default;
+    SettingsStore();
     // Loads folder/fileName. A missing file gives an empty store; an unreadable or corrupt one is moved
     // aside to "<fileName>.corrupt" with a warning and the store starts empty. The folder is created on Flush.
     SettingsStore(const std::filesystem::path& folder, std::string fileName);
 
-    SettingsStore(SettingsStore&&) = default;
-    SettingsStore& operator=(SettingsStore&&) = default;
+    // Finishes a background save still running.
+    ~SettingsStore();
+    SettingsStore(SettingsStore&&) noexcept;
+    SettingsStore& operator=(SettingsStore&&) noexcept;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -43,28 +47,42 @@ public:
     // Writes the file when something changed since the last successful flush: a temporary file in the same
     // folder, synced, renamed over the old one, then the folder synced, so a crash leaves the old or the new
     // file. On failure logs an error and returns false; the values stay in memory and the next Flush retries.
+    // Waits for a background save first, so what it reports covers every change made before it.
     bool Flush();
+    // The same save on the writer thread: the values are copied and the call returns at once, so a save never
+    // holds up a frame. Saves asked for while one runs are merged into the newest. A failed one is logged
+    // from the writer thread and retried by the next flush of either kind.
+    void FlushInBackground();
 
     bool IsInMemory() const { return filePath_.empty(); }
-    bool HasUnsavedChanges() const { return dirty_; }
+    // Changes not yet on disk: never flushed, still being written in the background, or whose write failed.
+    bool HasUnsavedChanges() const;
     const std::filesystem::path& FilePath() const { return filePath_; }
     // The temporary file a flush writes before the rename; a leftover one is removed on open.
     std::filesystem::path TempPath() const;
 
 private:
     using Value = std::variant<bool, int, std::string, DateTime>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    class Writer;
+
+    // Writes values to file atomically; logs and returns false on failure.
+    static bool Save(const std::filesystem::path& file, const std::filesystem::path& temp, const Values& values);
+    static std::string Serialize(const Values& values);
+    // True when a background save failed since the last call (its changes count as unsaved again).
+    bool TakeBackgroundFailure(bool wait);
 
     void Load();
     void MoveAside(const std::string& reason);
-    std::string Serialize() const;
     template <typename T>
     void Set(std::string_view key, T value);
     template <typename T>
     const T* Find(std::string_view key) const;
 
     std::filesystem::path filePath_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     bool dirty_ = false;
+    std::unique_ptr<Writer> writer_;  // started by the first background save
 };
 
 }  // namespace wl

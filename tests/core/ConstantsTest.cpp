@@ -93,8 +93,9 @@ TEST_F(ConstantsTest, NewWordRewardTargetIsSavedAtOnce) {
     Constants::requiredCount_ToGetNewWordReward(6);
     EXPECT_EQ(UserPrefs::bonusWordCount, 6);
     EXPECT_EQ(Constants::requiredCount_ToGetNewWordReward(), 6);
-    EXPECT_FALSE(wl::Stores::Settings().HasUnsavedChanges());
-    EXPECT_EQ(wl::Stores::Settings().GetInt("BonusWordCount"), 6);
+    // Closing without a flush keeps only what was saved: the background save finishes first.
+    wl::Stores::Close();
+    EXPECT_EQ(wl::SettingsStore(dir, wl::Stores::SettingsFileName).GetInt("BonusWordCount"), 6);
 }
 
 TEST_F(ConstantsTest, StoreLinksAndStoryTexts) {

@@ -38,7 +38,6 @@ TEST_F(UserPrefsTest, SavedValuesComeBackInTheNextRun) {
     UserPrefs::currentOfferTime = DateTime(2026, 12, 29, 8, 30, 0, 60);
     UserPrefs::isDialTutorialFinished = true;
     UserPrefs::Save();
-    EXPECT_FALSE(Settings().HasUnsavedChanges());  // flushed
     Restart();
     UserPrefs::Load();
     EXPECT_EQ(UserPrefs::TotalCoins, 321);

@@ -174,6 +174,37 @@ TEST_F(SettingsStoreTest, FailedFlushIsLoggedAndKeepsTheValues) {
     EXPECT_EQ(SettingsStore(folder / "blocker", "settings.json").GetInt("TotalCoins"), 99);
 }
 
+TEST_F(SettingsStoreTest, BackgroundSaveWritesTheNewestValuesAndAFailureIsRetried) {
+    {
+        SettingsStore store = Open();
+        store.SetInt("TotalCoins", 1);
+        store.FlushInBackground();
+        store.SetInt("TotalCoins", 2);  // changed while the first save may still run
+        store.SetString("FBUserName", "Nell");
+        store.FlushInBackground();
+        store.SetBool("isMusic", true);  // never asked to be saved
+    }  // closing waits for the background save
+    SettingsStore reopened = Open();
+    EXPECT_EQ(reopened.GetInt("TotalCoins"), 2);
+    EXPECT_EQ(reopened.GetString("FBUserName"), "Nell");
+    EXPECT_FALSE(reopened.HasKey("isMusic"));
+
+    // A background save that fails is logged from the writer and counts as unsaved until a flush succeeds.
+    folder.Write("blocker", "a file where the data folder should be");
+    SettingsStore store(folder / "blocker", "settings.json");
+    store.SetInt("TotalCoins", 99);
+    LogCapture log;
+    store.FlushInBackground();
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_FALSE(store.Flush());  // waits for the failed save, then fails the same way itself
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    std::filesystem::remove(folder / "blocker");
+    store.FlushInBackground();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(SettingsStore(folder / "blocker", "settings.json").GetInt("TotalCoins"), 99);
+}
+
 TEST_F(SettingsStoreTest, LeftoverTemporaryFileIsNeverReadAndIsCleared) {
     {
         SettingsStore store = Open();

@@ -1,7 +1,8 @@
-// The engine's debug log: log, warning and error lines go to every installed sink.
+// The engine's debug log: log, warning and error lines go to every installed sink, from any thread.
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +40,14 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& Lines() const { return lines_; }
+    std::vector<Line> Lines() const;  // a copy: lines may arrive from another thread meanwhile
     bool Contains(std::string_view text) const;           // any line equal to text
     bool ContainsSubstring(std::string_view text) const;  // any line containing text
     int Count(LogLevel level) const;
-    void Clear() { lines_.clear(); }
+    void Clear();
 
 private:
+    mutable std::mutex mutex_;
     std::vector<Line> lines_;
     int token_ = 0;
 };
