@@ -68,7 +68,7 @@ void BM_UserPrefsSave(benchmark::State& state) {
     UserPrefs::dailyChallengeCompletedWords = {"stone", "notes", "tones"};
     int coins = 0;
     for (auto _ : state) {
-        UserPrefs::TotalCoins = ++coins;  // a real change, so the flush writes the file
+        UserPrefs::TotalCoins = ++coins;  // a real change, so there is a save to hand to the writer
         UserPrefs::Save();
     }
     wl::Stores::Close();
@@ -78,4 +78,4 @@ void BM_UserPrefsSave(benchmark::State& state) {
 
 BENCHMARK(BM_SpelledWordLookup_WithIndex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpelledWordLookup_WithoutIndex)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UserPrefsSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserPrefsSave)->Unit(benchmark::kMicrosecond);

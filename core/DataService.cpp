@@ -96,7 +96,8 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
     // keeps those writes cheap and the file whole after a crash (the newest write may be lost).
     db_->Query("PRAGMA journal_mode=WAL");
     db_->Execute("PRAGMA synchronous=NORMAL");
-    hasWords_ = db_->QueryFirst("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'allwords'").has_value();
+    hasWords_ =
+        db_->QueryFirst("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'allwords'").has_value();
 }
 
 DataService::~DataService() = default;
@@ -133,6 +134,7 @@ bool DataService::Deploy(const std::string& fileName) {
 }
 
 bool DataService::Ready(const char* what) {
+    if (writes_) writes_->Drain();  // the connection is used by one thread at a time
     if (db_) return true;
     wl::Debug::LogError(std::string("DataService: ") + what + " on " + path_ + ", which is not open");
     return false;
@@ -203,6 +205,13 @@ int DataService::UpdateLevelWord(const levelwords& record) {
 }
 
 void DataService::AddToSearchedWords(const searchedwords& record) {
-    if (!Ready("AddToSearchedWords")) return;
-    db_->Execute("INSERT INTO searchedwords (id, word) VALUES (?, ?)", {record.id, record.word});
+    if (!db_) {
+        Ready("AddToSearchedWords");
+        return;
+    }
+    if (!writes_) writes_ = std::make_unique<wl::BackgroundQueue>();
+    // A failed insert is logged by the connection, from the queue's thread.
+    writes_->Post([this, record] {
+        db_->Execute("INSERT INTO searchedwords (id, word) VALUES (?, ?)", {record.id, record.word});
+    });
 }

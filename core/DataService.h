@@ -1,6 +1,7 @@
 // Access to one of the packaged puzzle databases: deploys it to the player's data folder and runs the game's queries.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,11 +9,12 @@
 #include "core/dailychallengeword.h"
 #include "core/levelwords.h"
 #include "core/searchedwords.h"
+#include "platform/storage/BackgroundQueue.h"
 #include "platform/storage/SqlDatabase.h"
 
 // One open connection to "<persistent data path>/<file name>". The packaged copy is written there when
-// the file is missing or forceOverwrite is set. Main thread only; the connection holds the file for itself
-// while the game runs, so a second copy of the game cannot open it.
+// the file is missing or forceOverwrite is set. Called from the main thread; the connection holds the file
+// for itself while the game runs, so a second copy of the game cannot open it.
 class DataService {
 public:
     DataService(const std::string& fileName, bool forceOverwrite);
@@ -31,6 +33,8 @@ public:
     std::optional<searchedwords> SearchFromAlreadyCompleted(const std::string& word);
     // Writes every column into the row with the same levelno; the rows changed (0 on an error).
     int UpdateLevelWord(const levelwords& record);
+    // Written in the background, so the swipe that found the word never waits for the disk; every other
+    // call waits until the writes asked for before it are done, so a look-up always sees them.
     void AddToSearchedWords(const searchedwords& record);
 
     // The temporary file a deployment writes before renaming it over the target.
@@ -45,4 +49,6 @@ private:
     std::optional<wl::SqlDatabase> db_;
     // Each table lives in one of the two files; a word look-up on the level file finds nothing.
     bool hasWords_ = false;
+    // Declared after the connection: its thread finishes the queued writes before the connection closes.
+    std::unique_ptr<wl::BackgroundQueue> writes_;
 };

@@ -5,17 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
 #include "platform/engine/base/Debug.h"
+#include "platform/storage/BackgroundQueue.h"
 
 namespace wl {
 namespace {
@@ -133,64 +133,50 @@ std::optional<int> AsInt(const json& value) {
 
 }  // namespace
 
-// One thread per store that writes the newest snapshot handed to it; only one snapshot waits at a time.
+// Writes the newest snapshot handed to it on a background queue; only one snapshot waits at a time.
 class SettingsStore::Writer {
 public:
-    Writer(fs::path file, fs::path temp) : file_(std::move(file)), temp_(std::move(temp)) {
-        thread_ = std::thread([this] { Run(); });
-    }
-    // A snapshot still waiting is written before the thread ends.
-    ~Writer() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
+    Writer(fs::path file, fs::path temp) : file_(std::move(file)), temp_(std::move(temp)) {}
 
     void Post(Values values) {
+        bool queued;
         {
             std::lock_guard lock(mutex_);
+            queued = pending_.has_value();  // the job already queued takes the newer snapshot
             pending_ = std::move(values);
         }
-        wake_.notify_one();
+        if (!queued) queue_.Post([this] { WriteNewest(); });
     }
     // Whether a write failed since the last call; with wait, once nothing is waiting or being written.
     bool TakeFailure(bool wait) {
-        std::unique_lock lock(mutex_);
-        if (wait) idle_.wait(lock, [this] { return !pending_ && !busy_; });
+        if (wait) queue_.Drain();
+        std::lock_guard lock(mutex_);
         return std::exchange(failed_, false);
     }
     bool Unfinished() {
+        if (!queue_.Idle()) return true;
         std::lock_guard lock(mutex_);
-        return pending_ || busy_ || failed_;
+        return pending_ || failed_;
     }
 
 private:
-    void Run() {
-        std::unique_lock lock(mutex_);
-        while (true) {
-            wake_.wait(lock, [this] { return pending_ || stop_; });
-            if (!pending_) return;
-            Values values = std::move(*pending_);
+    void WriteNewest() {
+        Values values;
+        {
+            std::lock_guard lock(mutex_);
+            values = std::move(*pending_);
             pending_.reset();
-            busy_ = true;
-            lock.unlock();
-            bool ok = Save(file_, temp_, values);
-            lock.lock();
-            busy_ = false;
-            failed_ = failed_ || !ok;
-            idle_.notify_all();
         }
+        bool ok = Save(file_, temp_, values);
+        std::lock_guard lock(mutex_);
+        failed_ = failed_ || !ok;
     }
 
     const fs::path file_, temp_;
     std::mutex mutex_;
-    std::condition_variable wake_, idle_;
     std::optional<Values> pending_;
-    bool busy_ = false, stop_ = false, failed_ = false;
-    std::thread thread_;
+    bool failed_ = false;
+    BackgroundQueue queue_;  // last: its thread ends before the fields it uses
 };
 
 SettingsStore::SettingsStore(const std::filesystem::path& folder, std::string fileName)

@@ -21,7 +21,7 @@ class Statement;
 namespace wl {
 
 // Errors never throw out of here: each one is logged, kept in LastError() and shows as nullopt.
-// Main thread only; two connections to one file may be open at once.
+// One thread at a time (the owner keeps the others away); two connections to one file may be open at once.
 class SqlDatabase {
 public:
     // Opens the file for reading and writing, creating it when missing (its folder must exist).
