@@ -77,7 +77,7 @@ TemplateRef AnswerRowsKit::AnswerSlotTemplate() {
         revealed->SetActive(false);
         GameObject* textGo = Stretched("Text", root.transform());
         textGo->rectTransform()->Stretch({0, 6}, {0, 0});
-        Text* text = Label(textGo, 60, Named("slot_letter", Color::White()));
+        Text* text = Label(textGo, kSlotSize * 0.65f, Named("slot_letter", Color::White()));
         // A dark rim keeps a white letter readable on the pale tile of a word found on an earlier visit.
         text->SetMaterialColor("_OutlineColor", Named("text_outline", Color::Black()));
         text->SetMaterialFloat("_OutlineWidth", 0.1f);
@@ -142,7 +142,7 @@ TemplateRef AnswerRowsKit::FlyingLetterTemplate(MoveText::MoveType type) {
                 bonus ? Named("accent", Color::White()) : Color::White());
         GameObject* textGo = Stretched("Text", root.transform());
         textGo->rectTransform()->Stretch({0, 6}, {0, 0});
-        Text* text = Label(textGo, 60, Named("slot_letter", Color::White()));
+        Text* text = Label(textGo, kSlotSize * 0.65f, Named("slot_letter", Color::White()));
         text->SetMaterialColor("_OutlineColor", Named(bonus ? "accent_dark" : "slot_filled_dark", Color::Black()));
         text->SetMaterialFloat("_OutlineWidth", 0.06f);
         auto* move = root.AddComponent<MoveText>();

@@ -19,7 +19,7 @@ class WordsEffects;
 // The gameplay scene's builder and the board's tests share these, so the templates are wired in one place.
 class AnswerRowsKit {
 public:
-    static constexpr float kSlotSize = 92;      // an answer slot, canvas units
+    static constexpr float kSlotSize = 150;     // an answer slot at its largest, canvas units
     static constexpr float kRowSpacing = 10;
     static constexpr float kLetterWidth = 84;   // a current-word display slot
     static constexpr float kLetterHeight = 104;

@@ -20,7 +20,7 @@ float AnswersFit::FittedSize() const {
         longest = std::max(longest, n);
     }
     float size = slotSize;
-    const wl::Vector2 area = rect->sizeDelta();
+    const wl::Vector2 area = rect->rect().size();
     if (rows > 0) size = std::min(size, (area.y - static_cast<float>(rows - 1) * spacing) / static_cast<float>(rows));
     if (longest > 0)
         size = std::min(size, (area.x - static_cast<float>(longest - 1) * spacing) / static_cast<float>(longest));

@@ -7,7 +7,7 @@
 // on a short board get smaller tiles instead of running over the wheel.
 class AnswersFit : public wl::Behaviour {
 public:
-    float slotSize = 92;     // the template's size, the largest a slot gets
+    float slotSize = 150;    // the template's size, the largest a slot gets
     float spacing = 10;      // between rows and between slots, as the layout groups use
     float fontScale = 0.65f;  // letter size over slot size
 

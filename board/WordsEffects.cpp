@@ -7,6 +7,7 @@
 #include "board/WordItem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/ui/Text.h"
@@ -21,6 +22,15 @@ std::string SlotText(wl::Transform* slot) {
 }
 
 }  // namespace
+
+float WordsEffects::LandingScale(wl::Transform* letter, wl::Transform* target) {
+    wl::RectTransform* from = letter ? letter->AsRect() : nullptr;
+    wl::RectTransform* to = target ? target->AsRect() : nullptr;
+    if (!from || !to) return 1;
+    const float fromWidth = from->rect().width * letter->lossyScale().x;
+    const float toWidth = to->rect().width * target->lossyScale().x;
+    return fromWidth > 0 && toWidth > 0 ? toWidth / fromWidth : 1;
+}
 
 void WordsEffects::ShowEffect(const std::vector<WordItem*>& targetList, const std::string& correctText) {
     std::vector<wl::Transform*> targets;
@@ -48,6 +58,8 @@ void WordsEffects::ShowEffect(const std::vector<wl::Transform*>& targetList, con
             move->letterIndex = i;
             move->correctText = correctText;
             move->totalLetters = n;
+            // The letter lands at the size of what it lands on, however the rows were fitted to the screen.
+            move->targetScale = move->targetScale * LandingScale(letter->transform(), targetList[i]);
         }
     }
 }

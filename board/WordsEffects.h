@@ -29,4 +29,7 @@ public:
     void ShowEffect(const std::vector<wl::Transform*>& targetList, const std::string& correctText);
     void ShowEffect(const std::vector<WordItem*>& targetList, const std::string& correctText);
     void TextDestroyed();
+
+    // How much a flying letter must grow (or shrink) to cover the target it lands on, on screen.
+    static float LandingScale(wl::Transform* letter, wl::Transform* target);
 };

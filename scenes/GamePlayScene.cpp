@@ -192,6 +192,8 @@ GameObject* GamePlayScene::Build() {
     board->rectTransform()->SetOffsetMin({0, kBoardBottom});
     board->rectTransform()->SetOffsetMax({0, -kBoardTop});
     AnswersContainer* answers = AnswerRowsKit::BuildAnswers(board->transform(), {0, 0}, {1000, 640});
+    // The rows fill the board, so a taller screen gives a level's rows room to grow.
+    answers->transform()->AsRect()->Stretch({40, 10}, {40, 10});
 
     // The wheel area holds to the bottom edge: the current word, the wheel and the item buttons.
     GameObject* play = Anchored("PlayArea", H, bottom, {0, 560}, {1080, 1120});

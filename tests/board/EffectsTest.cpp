@@ -29,15 +29,20 @@ protected:
 
 TEST_F(EffectsTest, FoundWordSendsOneLetterPerTargetSlotAndTheFirstArrivalRevealsTheRow) {
     Board("rides", {"red", "ride"}, "red");
+    rows->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});  // the rows shrunk to fit a tall screen
     rows->ShowText("RED");
     auto letters = Flying();
     ASSERT_EQ(letters.size(), 3u) << "the row's three slots limit a five-slot display";
     EXPECT_EQ(effects->textCounts, 3);
     std::string carried;
+    auto onScreen = [](wl::Transform* t, float scale) { return t->AsRect()->rect().width * scale; };
     for (auto* m : letters) {
         carried += m->gameObject()->GetComponentInChildren<wl::Text>()->text();
         EXPECT_EQ(m->totalLetters, 3);
         EXPECT_EQ(m->correctText, "RED");
+        // Each letter ends its flight covering its slot exactly.
+        EXPECT_NEAR(onScreen(m->transform(), m->transform()->parent()->lossyScale().x * m->targetScale.x),
+                    onScreen(m->target.Get(), m->target->lossyScale().x), 0.5f);
     }
     EXPECT_EQ(carried, "RED");
 
