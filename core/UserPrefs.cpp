@@ -13,6 +13,16 @@
 
 namespace {
 
+// No list the game keeps comes near this many entries; a damaged file asking for more would stall the start.
+constexpr int kLongestList = 10000;
+
+int ListLength(const char* key, int stored) {
+    if (stored <= kLongestList) return stored;
+    wl::Debug::LogWarning(std::string("UserPrefs: ") + key + " is " + std::to_string(stored) + "; reading the first " +
+                          std::to_string(kLongestList) + " entries");
+    return kLongestList;
+}
+
 wl::StaticReset reset{[] {
     UserPrefs::isMusic = true;
     UserPrefs::isSound = true;
@@ -108,12 +118,13 @@ void UserPrefs::Load() {
     dailChallengeGetHintIndex = p.GetString("dailChallengeGetHintIndex", dailChallengeGetHintIndex);
 
     dailyChallengeCompletedWords.clear();
-    for (int i = 0; i < dailyChallengeWordsCount; ++i) {
+    for (int i = 0, n = ListLength("dailyChallengeWordsCount", dailyChallengeWordsCount); i < n; ++i) {
         std::string word = p.GetString("DailyChallenge" + std::to_string(i), "");
         if (!word.empty()) dailyChallengeCompletedWords.push_back(word);
     }
     allNewWords = std::vector<std::string>{};
-    for (int i = 0; i < bonusWordCount; ++i) allNewWords->push_back(p.GetString("newWord" + std::to_string(i), " **** "));
+    for (int i = 0, n = ListLength("BonusWordCount", bonusWordCount); i < n; ++i)
+        allNewWords->push_back(p.GetString("newWord" + std::to_string(i), " **** "));
     p.Flush();
 }
 

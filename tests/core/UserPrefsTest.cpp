@@ -76,6 +76,19 @@ TEST_F(UserPrefsTest, BonusWordsArePaddedToTheTarget) {
     EXPECT_EQ(*UserPrefs::allNewWords, (Words{"TEA", "SEA", " **** ", " **** "}));
 }
 
+TEST_F(UserPrefsTest, ADamagedListLengthNeitherStallsNorFillsMemory) {
+    Settings().SetInt("BonusWordCount", 2147483647);
+    Settings().SetInt("dailyChallengeWordsCount", 2147483647);
+    Settings().SetString("newWord0", "TEA");
+    Settings().SetString("DailyChallenge1", "sea");
+    wl::LogCapture log;
+    UserPrefs::Load();
+    EXPECT_EQ(UserPrefs::allNewWords->size(), 10000u);
+    EXPECT_EQ(UserPrefs::allNewWords->front(), "TEA");
+    EXPECT_EQ(UserPrefs::dailyChallengeCompletedWords, (Words{"sea"}));
+    EXPECT_EQ(log.Count(wl::LogLevel::Warning), 2);
+}
+
 TEST_F(UserPrefsTest, SaveCreatesAMissingBonusList) {
     UserPrefs::allNewWords.reset();
     UserPrefs::Save();
