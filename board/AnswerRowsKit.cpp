@@ -66,7 +66,7 @@ Text* Label(GameObject* go, float size, Color color) {
 TemplateRef AnswerRowsKit::AnswerSlotTemplate() {
     return MakeTemplate("AnswerSlot", [](GameObject& root) {
         root.rectTransform()->SetSizeDelta({kSlotSize, kSlotSize});
-        Picture(&root, "slot_empty", Color::White().WithAlpha(0.6f));
+        Picture(&root, "slot_empty", Color::White());
         // Children in draw order; the revealed-state overlay must be the second.
         GameObject* effect = Stretched("Effect", root.transform());
         Picture(effect, "glow", Named("accent_light", Color::White()).WithAlpha(0.8f));
