@@ -1,5 +1,8 @@
 // wordloom: the command line, start-up and the main loop.
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +23,21 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "scenes/GameScenes.h"
+
+namespace {
+
+// One copy of the game per data folder: the lock lasts as long as the process (the kernel drops it on exit,
+// crash included). False when another copy holds it.
+bool ClaimDataFolder(const std::string& folder) {
+    const std::string path = folder + "/.wordloom.lock";
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;  // a folder that takes no lock file is left to the stores to report
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;  // fd stays open until the process ends
+    ::close(fd);
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Wordloom: swipe the letters, find the words."};
@@ -60,6 +78,11 @@ int main(int argc, char** argv) {
 
     if (!wl::Application::SetPersistentDataPath(dataDir.empty() ? wl::Application::DefaultPersistentDataPath() : dataDir))
         return 1;
+    if (!ClaimDataFolder(wl::Application::persistentDataPath())) {
+        std::fprintf(stderr, "Wordloom is already running with the data folder %s; close it first.\n",
+                     wl::Application::persistentDataPath().c_str());
+        return 1;
+    }
     if (seeded) wl::Random::InitState(seed);
 
     // The window when there is a display; off-screen when asked for, or when only a screenshot is wanted.

@@ -73,7 +73,13 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
         }
         // else: the copy already there is kept and opened as it is.
     }
-    db_ = wl::SqlDatabase::Open(path_);
+    bool inUse = false;
+    db_ = wl::SqlDatabase::Open(path_, &inUse);
+    if (!db_ && inUse) {
+        // Another copy of the game holds the file: it is sound, and setting it aside would lose what that copy writes.
+        wl::Debug::LogError("DataService: " + path_ + " is in use by another copy of the game");
+        return;
+    }
     if (!db_ && fs::exists(path_, ec)) {
         // A damaged copy would leave the game without puzzles for good: keep it aside and deploy again.
         fs::path aside = fs::path(path_).concat(".corrupt");

@@ -34,13 +34,19 @@ SQLite::Statement& SqlDatabase::Prepared(SqlText sql) {
     return *slot;
 }
 
-std::optional<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& path) {
+std::optional<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& path, bool* inUse) {
+    if (inUse) *inUse = false;
     try {
         auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         // SQLite opens any file lazily; reading the schema is what tells a database from anything else.
         SQLite::Statement probe(*db, "SELECT count(*) FROM sqlite_master");
         probe.executeStep();
         return SqlDatabase(path, std::move(db));
+    } catch (const SQLite::Exception& e) {
+        const int code = e.getErrorCode() & 0xff;  // the primary code of an extended one
+        if (inUse) *inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        Debug::LogError("SqlDatabase: could not open " + path.string() + ": " + e.what());
+        return std::nullopt;
     } catch (const std::exception& e) {
         Debug::LogError("SqlDatabase: could not open " + path.string() + ": " + e.what());
         return std::nullopt;

@@ -25,8 +25,9 @@ namespace wl {
 class SqlDatabase {
 public:
     // Opens the file for reading and writing, creating it when missing (its folder must exist).
-    // nullopt, with the error logged, when it cannot be opened or is not a database.
-    static std::optional<SqlDatabase> Open(const std::filesystem::path& path);
+    // nullopt, with the error logged, when it cannot be opened or is not a database. inUse (when given) tells
+    // whether the reason was another connection holding the file, which says nothing about the file itself.
+    static std::optional<SqlDatabase> Open(const std::filesystem::path& path, bool* inUse = nullptr);
 
     SqlDatabase(SqlDatabase&&) noexcept;
     SqlDatabase& operator=(SqlDatabase&&) noexcept;
