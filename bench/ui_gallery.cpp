@@ -12,49 +12,44 @@
 
 namespace {
 
+// The gallery built on a fresh world at 1080 x 1920 (drawn each frame when asked), run until its particles
+// reach their steady count.
+struct Gallery {
+    explicit Gallery(bool drawn = false) {
+        wl::Debug::SetConsoleEnabled(false);
+        if (drawn && backend.ok())
+            wl::Engine::SetRenderHook([this] {
+                backend.BeginFrame(wl::Color::Black());
+                wl::Canvas::RenderAll(backend);
+                backend.Present();
+            });
+        GalleryScene::Build();  // the backend above sets the screen size and the texture loader's renderer
+        world.RunFor(0.5f);
+    }
+    ~Gallery() { wl::Engine::SetRenderHook(nullptr); }
+    wl::HeadlessWorld world;
+    wl::HeadlessBackend backend{1080, 1920};
+};
+
 // Update, layout, animation, particles, draw-list build and software rasterisation of one frame.
 void BM_GalleryFrame(benchmark::State& state) {
-    wl::Debug::SetConsoleEnabled(false);
-    wl::HeadlessWorld world;
-    wl::HeadlessBackend backend(1080, 1920);
-    if (!backend.ok()) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
-    wl::Engine::SetRenderHook([&] {
-        backend.BeginFrame(wl::Color::Black());
-        wl::Canvas::RenderAll(backend);
-        backend.Present();
-    });
-    GalleryScene::Build();
-    world.RunFor(0.5f);  // particles up to their steady count
-    for (auto _ : state) world.Step();
-    wl::Engine::SetRenderHook(nullptr);
+    Gallery gallery(/*drawn=*/true);
+    if (!gallery.backend.ok()) return state.SkipWithError("no off-screen renderer");
+    for (auto _ : state) gallery.world.Step();
 }
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The engine step alone: updates, layout, animator, particles; nothing drawn.
 void BM_GalleryStep(benchmark::State& state) {
-    wl::Debug::SetConsoleEnabled(false);
-    wl::HeadlessWorld world;
-    wl::HeadlessBackend backend(1080, 1920);  // sets the screen size and the texture loader's renderer
-    GalleryScene::Build();
-    world.RunFor(0.5f);
-    for (auto _ : state) world.Step();
+    Gallery gallery;
+    for (auto _ : state) gallery.world.Step();
 }
 BENCHMARK(BM_GalleryStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same frame's draw list, without the engine step or rasterising.
 void BM_GalleryDrawList(benchmark::State& state) {
-    wl::Debug::SetConsoleEnabled(false);
-    wl::HeadlessWorld world;
-    wl::HeadlessBackend backend(1080, 1920);
-    if (!backend.ok()) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
-    GalleryScene::Build();
-    world.RunFor(0.5f);
+    Gallery gallery;
+    if (!gallery.backend.ok()) return state.SkipWithError("no off-screen renderer");
     wl::DrawList list;
     for (auto _ : state) {
         list.Clear();
