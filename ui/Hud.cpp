@@ -10,6 +10,7 @@
 #include "board/HandTutorial.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
+#include "board/LetterKeyboard.h"
 #include "board/WordContainer.h"
 #include "core/Constants.h"
 #include "core/CoreHooks.h"
@@ -143,7 +144,8 @@ void Hud::Update() {
         inGame2XRewardIcon->SetActive(false);
     }
 
-    if (Input::GetMouseButtonUp(0)) SubmitCurrentWord();
+    // A lift hands over only a word the pointer chose; a typed word waits for Enter, whatever is clicked.
+    if (Input::GetMouseButtonUp(0) && !LetterKeyboard::isTyping) SubmitCurrentWord();
     // A bonus word is counted without a refresh of the HUD; the fill follows the count as it changes.
     if (UserPrefs::newWordsCount != shownNewWords_) RefreshBonusFill();
 
