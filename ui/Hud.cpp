@@ -30,6 +30,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/CoinMoveEffect.h"
 #include "ui/HudHooks.h"
 #include "ui/SoundManager.h"
 
@@ -700,8 +701,11 @@ void Hud::ShowCoinsEffect(int type) {
         case 4: from = &CoinsEffectPosition_Answer_Start; to = &CoinsEffectPosition_AutoAnswer_End; break;
         default: return;
     }
-    if (!*from || !*to || !HudHooks::coinEffect) return;
-    HudHooks::coinEffect(5, (*from)->position(), (*to)->position());
+    if (!CoinMoveEffect::Instance) {
+        Debug::LogWarning("Hud: no flying-coins launcher in the game");
+        return;
+    }
+    CoinMoveEffect::Instance->StartAnimation(CoinMoveEffect::ItemType::Coins, 5, from->Get(), to->Get(), 0);
 }
 
 // ---- rewarded videos
