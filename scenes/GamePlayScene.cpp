@@ -109,6 +109,7 @@ Animator* AddNudge(Button* button) {
 // read the player's progress, aim at the saved task, and bring the game manager so the level flow finds its
 // databases, and the ads so the HUD's videos and the pacing between tasks work.
 void EnsureGameManager() {
+    game_scenes::BuildCoinMoveEffect();
     if (GameManager::Instance || FindObjectOfType<GameManager>(true)) return;
     UserPrefs::Load();
     UserPrefs::currentLevel = UserPrefs::playingLevel;

@@ -14,6 +14,7 @@
 #include "services/AdsManager.h"
 #include "services/TapdaqManager.h"
 #include "services/TapdaqUIManager.h"
+#include "services/CoinMoveEffect.h"
 #include "ui/FadeController.h"
 #include "ui/Loading.h"
 #include "ui/LoadingSpinner.h"
@@ -137,7 +138,7 @@ Image* BuildCrossPromotionPanel(const std::string& name, Transform* parent, std:
 }  // namespace
 
 void BuildAds() {
-    GameObject* root = CanvasRoot("AdsManager", 800);
+    GameObject* root = CanvasRoot("AdsManager", 780);
     root->AddComponent<AdsManager>();
     auto* adapter = root->AddComponent<TapdaqManager>();
     adapter->DefaultCPImageLarge = Resources::Load<Sprite>("sprites/logo");
@@ -158,6 +159,22 @@ void BuildAds() {
         AddImage(Node("Icon", cancel->transform(), {0, 6}, {64, 64}), "icon_close", Palette("text_light"));
 }
 
+void BuildCoinMoveEffect() {
+    if (CoinMoveEffect::Instance || FindObjectOfType<CoinMoveEffect>(true)) return;
+    // Its own canvas above the panels, so coins fly over whatever pop-up launched them.
+    GameObject* root = CanvasRoot("CoinMoveEffect", 800);
+    auto* effect = root->AddComponent<CoinMoveEffect>();
+    auto entry = [](const char* path, CoinMoveEffect::ItemType type) {
+        CoinMoveEffect::MoveAbleItem m;
+        m.itemPrefab = Resources::LoadTemplate(path);
+        m.itemType = type;
+        return m;
+    };
+    effect->moveAbleItems = {entry("Effects/FlyingCoin", CoinMoveEffect::ItemType::Coins),
+                             entry("Effects/FlyingAnswer", CoinMoveEffect::ItemType::Answers),
+                             entry("Effects/FlyingAutoAnswer", CoinMoveEffect::ItemType::AutoAnswer)};
+}
+
 void BuildManagers() {
     // The game manager first: the others read its state as they wake.
     GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -165,11 +182,26 @@ void BuildManagers() {
     BuildSound();
     BuildSubMenus();
     BuildAds();
+    BuildCoinMoveEffect();
     if (!FadeController::Instance) BuildFade();
     BuildMenus();  // last: it enters the first menu at once
 }
 
 void RegisterSharedTemplates() {
+    // The flying items: a small picture that homes in on its target and switches itself off.
+    auto flying = [](const char* path, const char* sprite, float size) {
+        Resources::RegisterTemplate(path, MakeTemplate(path, [sprite, size](GameObject& root) {
+            root.transform()->AsRect()->SetSizeDelta({size, size});
+            AddImage(&root, sprite);
+            auto* item = root.AddComponent<EffectItem>();
+            item->moveSpeed = 6;
+            root.SetActive(false);
+        }));
+    };
+    flying("Effects/FlyingCoin", "coin", 72);
+    flying("Effects/FlyingAnswer", "icon_answer", 84);
+    flying("Effects/FlyingAutoAnswer", "icon_auto_answer", 84);
+
     Resources::RegisterTemplate("Toast", MakeTemplate("Toast", [](GameObject& root) {
         root.AddComponent<Canvas>()->sortingOrder = 900;
         GameObject* strip = Node("Strip", root.transform(), {0, -560}, {860, 130});
