@@ -7,11 +7,6 @@
 namespace {
 
 wl::StaticReset reset{[] {
-    CoreHooks::menuNext = nullptr;
-    CoreHooks::menuPrevious = nullptr;
-    CoreHooks::canShowAdOnTask = nullptr;
-    CoreHooks::showAdOnTask = nullptr;
-    CoreHooks::setLoadingSceneName = nullptr;
     CoreHooks::logDesignEvent = nullptr;
 }};
 
