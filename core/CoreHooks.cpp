@@ -1,7 +1,6 @@
-// The default behaviour of the core's outward hooks and their reset between runs.
+// The reset of the core's outward hooks between runs.
 #include "core/CoreHooks.h"
 
-#include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
 
 namespace {
@@ -12,14 +11,6 @@ wl::StaticReset reset{[] {
     CoreHooks::canShowAdOnTask = nullptr;
     CoreHooks::showAdOnTask = nullptr;
     CoreHooks::setLoadingSceneName = nullptr;
-    CoreHooks::logDesignEvent = nullptr;
 }};
 
 }  // namespace
-
-void CoreHooks::LogDesignEvent(const std::string& name) {
-    if (logDesignEvent)
-        logDesignEvent(name);
-    else
-        wl::Debug::Log(name);
-}

@@ -1,4 +1,4 @@
-// Where the game core calls into parts built above it (menus, ads, loading screen, analytics); each is filled in at start-up.
+// Where the game core calls into parts built above it (menus, ads, loading screen); each is filled in at start-up.
 #pragma once
 
 #include <functional>
@@ -16,8 +16,4 @@ public:
     static inline std::function<void()> showAdOnTask;
     // Tells the loading screen which scene to load next; empty: nothing.
     static inline std::function<void(const std::string&)> setLoadingSceneName;
-    // Reports an analytics design event by name; empty: the name goes to the debug log.
-    static inline std::function<void(const std::string&)> logDesignEvent;
-
-    static void LogDesignEvent(const std::string& name);
 };

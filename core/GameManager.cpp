@@ -9,6 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
+#include "services/GAManager.h"
 
 namespace {
 
@@ -116,5 +117,5 @@ void GameManager::OnApplicationPause(bool paused) {
     if (chapter > 4) return;
     std::string name = std::string(paused ? "ApplicationPause" : "ApplicationResume") + ":Lv" + std::to_string(chapter) +
                        "Step" + std::to_string(step) + ":" + GameStateName(currentState);
-    CoreHooks::LogDesignEvent(name);
+    GAManager::Instance().LogDesignEvent(name);
 }

@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
+#include "services/GAInitializer.h"
 #include "ui/BackgroundCover.h"
 #include "ui/EarlyTaskHand.h"
 #include "ui/Hud.h"
@@ -118,6 +119,7 @@ void EnsureGameManager() {
 
 GameObject* GamePlayScene::Build() {
     EnsureGameManager();
+    if (!GAInitializer::Instance) GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* canvas = CanvasRoot("Canvas");
     Transform* root = canvas->transform();

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/UiKit.h"
+#include "services/GAInitializer.h"
 #include "ui/FadeController.h"
 #include "ui/Loading.h"
 #include "ui/LoadingSpinner.h"
@@ -120,6 +121,7 @@ void BuildManagers() {
     // The game manager first: the others read its state as they wake.
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("StartPermissions")->AddComponent<StartPermissions>();
+    GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     BuildSound();
     BuildSubMenus();
     if (!FadeController::Instance) BuildFade();

@@ -12,7 +12,6 @@
 #include "board/LetterContainer.h"
 #include "board/WordContainer.h"
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Reference.h"
@@ -29,6 +28,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/AllGAEvents.h"
+#include "services/GAManager.h"
 #include "ui/HudHooks.h"
 #include "ui/SoundManager.h"
 
@@ -51,7 +52,7 @@ void Play(SoundNames sound) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
 }
 
-void Log(const std::string& event) { CoreHooks::LogDesignEvent(event); }
+void Log(const std::string& event) { GAManager::Instance().LogDesignEvent(event); }
 
 GameState State() { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }
 
@@ -674,7 +675,7 @@ void Hud::OnClickGetAutoFill() {
     }
     if (UserPrefs::totalAutoCompleteCount < 1) {
         UserPrefs::TotalCoins -= price;
-        if (HudHooks::resourceEvent) HudHooks::resourceEvent("ResourceEvent_OnGetAutoAns", price);
+        AllGAEvents::Instance().ResourceEvent_OnGetAutoAns(price);
         ++UserPrefs::totalAutoAnsConsumeCount;
         ShowCoinsEffect(4);
     } else {
@@ -708,7 +709,7 @@ void Hud::CoinGrant(const std::string& event, int effectType) {
     Log(event);
     Play(SoundNames::COINS);
     ShowCoinsEffect(effectType);
-    if (HudHooks::resourceEvent) HudHooks::resourceEvent("ResourceEvent_HUDFreeCoin", Constants::coinReward_FreeCoins());
+    AllGAEvents::Instance().ResourceEvent_HUDFreeCoin(Constants::coinReward_FreeCoins());
     UserPrefs::TotalCoins += Constants::coinReward_FreeCoins();
     UserPrefs::Save();
     UpdateUIData();

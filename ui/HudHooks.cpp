@@ -11,7 +11,6 @@ wl::StaticReset reset{[] {
     HudHooks::tutorialComplete = nullptr;
     HudHooks::hideTutorialText = nullptr;
     HudHooks::coinEffect = nullptr;
-    HudHooks::resourceEvent = nullptr;
     HudHooks::revealChallengeBoard = nullptr;
     HudHooks::challengeComplete = nullptr;
 }};

@@ -1,4 +1,4 @@
-// Where the HUD reaches screens and services built later (ads, step tutorial, flying coins, resource analytics).
+// Where the HUD reaches screens and services built later (ads, step tutorial, flying coins).
 #pragma once
 
 #include <functional>
@@ -21,8 +21,6 @@ public:
     static inline std::function<void()> hideTutorialText;
     // Flies `count` coins from `start` to `end` (canvas points).
     static inline std::function<void(int, wl::Vector3, wl::Vector3)> coinEffect;
-    // Reports a resource spend or gain by its event name and amount.
-    static inline std::function<void(const std::string&, int)> resourceEvent;
     // A challenge flow's answers to a level skip, when a challenge scene runs.
     static inline std::function<void(std::function<void()>)> revealChallengeBoard;
     static inline std::function<void()> challengeComplete;

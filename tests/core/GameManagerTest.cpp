@@ -6,6 +6,7 @@
 #include "core/SingletonForScripts.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
+#include "support/RecordingAnalytics.h"
 
 namespace {
 
@@ -79,8 +80,7 @@ TEST_F(GameManagerTest, DatabasesOpenHalfASecondAfterCreation) {
 }
 
 TEST_F(GameManagerTest, PauseAndResumeReportTheChapterStepAndState) {
-    std::vector<std::string> events;
-    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    auto& events = wltest::RecordingAnalytics::Install().design;
     GameManager* gm = Make();
     gm->SetGameState(GameState::GAMEPLAY);
     struct Case {
