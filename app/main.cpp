@@ -20,6 +20,7 @@
 #include "platform/render/SdlWindowBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/sdk/AnalyticsReport.h"
+#include "platform/sdk/HouseAdNetwork.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/OpenLink.h"
 #include "platform/storage/Stores.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", fps, "Frames per second of the main loop")->check(CLI::Range(1, 1000));
     cli.add_option("--window", windowSize, "Window size in pixels, WxH (portrait phones: 540x960, 1080x2340, 1536x2048)");
     cli.add_option("--screenshot", screenshot, "Write the frame shown after --seconds of game time to this PNG file, then quit");
+    std::string ads = "house";
+    cli.add_option("--ads", ads, "Ad inventory of the house-ad network: none, house (always fills) or flaky (about half)")
+        ->check(CLI::IsMember({"none", "house", "flaky"}));
     std::string sceneName;
     cli.add_option("--scene", sceneName, "Start in this registered scene instead of the intro (for example: gallery)");
     std::string reportDir;
@@ -103,6 +107,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (seeded) wl::Random::InitState(seed);
+    wl::AdNetwork::Install(std::make_unique<wl::HouseAdNetwork>(
+        wl::HouseAdSettings{ads == "none" ? 0.0f : ads == "flaky" ? 0.5f : 1.0f, 0.5f, seeded ? seed : 1}));
 
     // The window when there is a display; off-screen when asked for, or when only a screenshot is wanted.
     std::unique_ptr<wl::RenderBackend> backend;

@@ -24,6 +24,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "services/GAInitializer.h"
 #include "ui/BackgroundCover.h"
@@ -108,6 +109,7 @@ Animator* AddNudge(Button* button) {
 // read the player's progress, aim at the saved task, and bring the game manager so the level flow finds its
 // databases.
 void EnsureGameManager() {
+    game_scenes::BuildCoinMoveEffect();
     if (GameManager::Instance || FindObjectOfType<GameManager>(true)) return;
     UserPrefs::Load();
     UserPrefs::currentLevel = UserPrefs::playingLevel;

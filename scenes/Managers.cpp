@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/UiKit.h"
+#include "services/CoinMoveEffect.h"
 #include "services/GAInitializer.h"
 #include "ui/FadeController.h"
 #include "ui/Loading.h"
@@ -117,6 +118,22 @@ void BuildFade() {
 
 }  // namespace
 
+void BuildCoinMoveEffect() {
+    if (CoinMoveEffect::Instance || FindObjectOfType<CoinMoveEffect>(true)) return;
+    // Its own canvas above the panels, so coins fly over whatever pop-up launched them.
+    GameObject* root = CanvasRoot("CoinMoveEffect", 800);
+    auto* effect = root->AddComponent<CoinMoveEffect>();
+    auto entry = [](const char* path, CoinMoveEffect::ItemType type) {
+        CoinMoveEffect::MoveAbleItem m;
+        m.itemPrefab = Resources::LoadTemplate(path);
+        m.itemType = type;
+        return m;
+    };
+    effect->moveAbleItems = {entry("Effects/FlyingCoin", CoinMoveEffect::ItemType::Coins),
+                             entry("Effects/FlyingAnswer", CoinMoveEffect::ItemType::Answers),
+                             entry("Effects/FlyingAutoAnswer", CoinMoveEffect::ItemType::AutoAnswer)};
+}
+
 void BuildManagers() {
     // The game manager first: the others read its state as they wake.
     GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -124,11 +141,26 @@ void BuildManagers() {
     GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     BuildSound();
     BuildSubMenus();
+    BuildCoinMoveEffect();
     if (!FadeController::Instance) BuildFade();
     BuildMenus();  // last: it enters the first menu at once
 }
 
 void RegisterSharedTemplates() {
+    // The flying items: a small picture that homes in on its target and switches itself off.
+    auto flying = [](const char* path, const char* sprite, float size) {
+        Resources::RegisterTemplate(path, MakeTemplate(path, [sprite, size](GameObject& root) {
+            root.transform()->AsRect()->SetSizeDelta({size, size});
+            AddImage(&root, sprite);
+            auto* item = root.AddComponent<EffectItem>();
+            item->moveSpeed = 6;
+            root.SetActive(false);
+        }));
+    };
+    flying("Effects/FlyingCoin", "coin", 72);
+    flying("Effects/FlyingAnswer", "icon_answer", 84);
+    flying("Effects/FlyingAutoAnswer", "icon_auto_answer", 84);
+
     Resources::RegisterTemplate("Toast", MakeTemplate("Toast", [](GameObject& root) {
         root.AddComponent<Canvas>()->sortingOrder = 900;
         GameObject* strip = Node("Strip", root.transform(), {0, -560}, {860, 130});

@@ -10,6 +10,7 @@
 #include "board/HandTutorial.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
+#include "board/LetterKeyboard.h"
 #include "board/WordContainer.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
 #include "services/AllGAEvents.h"
+#include "services/CoinMoveEffect.h"
 #include "services/GAManager.h"
 #include "ui/HudHooks.h"
 #include "ui/SoundManager.h"
@@ -144,7 +146,8 @@ void Hud::Update() {
         inGame2XRewardIcon->SetActive(false);
     }
 
-    if (Input::GetMouseButtonUp(0)) SubmitCurrentWord();
+    // A lift hands over only a word the pointer chose; a typed word waits for Enter, whatever is clicked.
+    if (Input::GetMouseButtonUp(0) && !LetterKeyboard::isTyping) SubmitCurrentWord();
     // A bonus word is counted without a refresh of the HUD; the fill follows the count as it changes.
     if (UserPrefs::newWordsCount != shownNewWords_) RefreshBonusFill();
 
@@ -699,8 +702,11 @@ void Hud::ShowCoinsEffect(int type) {
         case 4: from = &CoinsEffectPosition_Answer_Start; to = &CoinsEffectPosition_AutoAnswer_End; break;
         default: return;
     }
-    if (!*from || !*to || !HudHooks::coinEffect) return;
-    HudHooks::coinEffect(5, (*from)->position(), (*to)->position());
+    if (!CoinMoveEffect::Instance) {
+        Debug::LogWarning("Hud: no flying-coins launcher in the game");
+        return;
+    }
+    CoinMoveEffect::Instance->StartAnimation(CoinMoveEffect::ItemType::Coins, 5, from->Get(), to->Get(), 0);
 }
 
 // ---- rewarded videos

@@ -10,7 +10,6 @@ wl::StaticReset reset{[] {
     HudHooks::rewardUser.Clear();
     HudHooks::tutorialComplete = nullptr;
     HudHooks::hideTutorialText = nullptr;
-    HudHooks::coinEffect = nullptr;
     HudHooks::revealChallengeBoard = nullptr;
     HudHooks::challengeComplete = nullptr;
 }};

@@ -1,4 +1,4 @@
-// Where the HUD reaches screens and services built later (ads, step tutorial, flying coins).
+// Where the HUD reaches screens and services built later (ads, step tutorial).
 #pragma once
 
 #include <functional>
@@ -19,8 +19,6 @@ public:
     static inline std::function<void(int)> tutorialComplete;
     // Hides the step tutorial's text panel.
     static inline std::function<void()> hideTutorialText;
-    // Flies `count` coins from `start` to `end` (canvas points).
-    static inline std::function<void(int, wl::Vector3, wl::Vector3)> coinEffect;
     // A challenge flow's answers to a level skip, when a challenge scene runs.
     static inline std::function<void(std::function<void()>)> revealChallengeBoard;
     static inline std::function<void()> challengeComplete;

@@ -1,16 +1,112 @@
-// PopUp: the component every pop-up panel carries: which state it belongs to and the registry entry that made it.
-// The panels' buttons and their back and close handling build on it.
+// PopUp: the component every pop-up panel carries. It knows which state it belongs to and the registry entry
+// that made it, sets its panel up on the first frame, routes every button press through one dispatcher keyed
+// by the button's name, handles the back key, pays the video rewards that belong to panels and closes the
+// panel by changing the game state and destroying its own object.
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/GameState.h"
+#include "core/RewardType.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/base/TimeSpan.h"
 #include "ui/SubMenu.h"
+
+namespace wl {
+class Image;
+class Text;
+class Transform;
+class RectTransform;
+}  // namespace wl
+class LevelManager;
 
 class PopUp : public wl::Behaviour {
 public:
+    // Identity: which panel this is (set in the template) and the registry entry that created it (empty when
+    // it was made otherwise).
     GameState MenuType = GameState::INTRO;
-    // The registry entry that created this panel; empty when it was made otherwise.
     std::optional<SubMenu> currentMenu;
+
+    // Toggles of the pause and settings panels (objects with an image; the sprites are resource paths).
+    wl::Ref<wl::GameObject> Music, Sound, Vibration;
+    std::string MusicEnable, MusicDisable, SoundEnable, SoundDisable, VibrationEnable, VibrationDisable;
+    wl::Ref<wl::Text> versionText;
+
+    // Pause panel buttons hidden in the challenge scene.
+    wl::Ref<wl::GameObject> levelSelection, restartBtn;
+
+    // Level end (step, chapter and challenge complete, bonus words).
+    wl::Ref<wl::Text> levelNumberTxt, completionrewardText, doubleRewardText;
+    std::vector<wl::Ref<wl::GameObject>> stars;
+    wl::Ref<wl::GameObject> homeBtn, nextBtn, doubleRewardBtn;
+    wl::Ref<wl::Image> ProgressFill;
+    wl::Ref<wl::GameObject> ContinueImage;
+    wl::Ref<wl::Text> coinsTxt;
+    wl::Ref<wl::Transform> coinStartPosition, coinEndPosition;
+
+    // Special offer (item rows and their texts; also the surprise card's reward texts).
+    wl::Ref<wl::GameObject> coins, hints, answers;
+    wl::Ref<wl::Text> answersTxt, hintsTxt, oldPrice, newPrice, timerTxt;
+    wl::Ref<wl::Image> bannerImg;
+
+    // In-game challenge offer.
+    wl::Ref<wl::GameObject> FreePlayGroup, RewardedVideoGroup;
+
+    // Surprise card.
+    wl::Ref<wl::GameObject> SelectCardPanel, CardSelectedPanel, SelectedCardRewardPanel;
+    std::vector<wl::Ref<wl::GameObject>> cardsToSelect;
+
+    // The panel's background rectangle (centred on short screens).
+    wl::Ref<wl::RectTransform> popupBG;
+
+    PopUp();
+
+    // The one handler every panel button calls with its name.
+    void OnButtonPress(const std::string& ID);
+    // The panel's back action (also some close buttons and the reward wheel).
+    void BackButton();
+    void Close();
+    void Resume();
+
+    // Called by the panels' own animations.
+    void OnEnableProgressFill();
+    void PlayCoinEffectonLevelEnd(float delay);
+    void PlayCardsSlideSoundEffect();
+    void PlayCardsShowSoundEffect();
+
+    // Video rewards that belong to panels (DOUBLE_REWARD, InGameChallenge, SHOWSURPRISECARD).
+    void RewardUser(RewardType type);
+
+    // Delayed steps, also callable by name ("SetActiveButtons", "StartCoinEffectOnLevelEnd",
+    // "ShowCardRewardEffect").
+    void SetActiveButtons();
+    void StartCoinEffectOnLevelEnd();
+    void ShowCardRewardEffect();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    float previosProgressFill = 0;
+    float currentProgressFill = 0;
+    bool enableProgressFill = false;
+    bool showOfferTimer = false;
+    wl::TimeSpan difference;
+    float showContinueButtonAfter = 1;
+    int doubleRewardCount = 0;
+    wl::Ref<LevelManager> levelManager;
+    wl::Ref<wl::Behaviour> dailyChallengeManager;
+    std::string x2Color = "#ff0000";
+    int SelectedCardIndex = 0;
+
+    wl::Connection rewardConnection_;
 };
