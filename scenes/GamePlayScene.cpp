@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
+#include "services/AdsManager.h"
 #include "services/GAInitializer.h"
 #include "ui/BackgroundCover.h"
 #include "ui/EarlyTaskHand.h"
@@ -107,7 +108,7 @@ Animator* AddNudge(Button* button) {
 
 // Started on its own (the --scene option) the scene does what the intro and the menu's Play would have done:
 // read the player's progress, aim at the saved task, and bring the game manager so the level flow finds its
-// databases.
+// databases, and the ads so the HUD's videos and the pacing between tasks work.
 void EnsureGameManager() {
     game_scenes::BuildCoinMoveEffect();
     if (GameManager::Instance || FindObjectOfType<GameManager>(true)) return;
@@ -115,6 +116,7 @@ void EnsureGameManager() {
     UserPrefs::currentLevel = UserPrefs::playingLevel;
     GameObject* go = GameObject::Create("GameManager");
     go->AddComponent<GameManager>()->currentState = GameState::GAMEPLAY;
+    if (!AdsManager::Instance && !FindObjectOfType<AdsManager>(true)) game_scenes::BuildAds();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/AdsManager.h"
 #include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
 #include "services/GAManager.h"
@@ -79,6 +80,14 @@ void SetShown(const Ref<GameObject>& go, bool shown) {
 
 bool FirstCareerLevel() { return State() == GameState::GAMEPLAY && UserPrefs::playingLevel == 0; }
 
+// The reward comes later, through AdsManager::rewardUser, when the video closes.
+void ShowRewardedVideo(RewardType type) {
+    if (AdsManager::Instance)
+        AdsManager::Instance->ShowRewardedVideo(type);
+    else
+        Debug::LogError("Hud: no AdsManager in the game; no video for reward " + std::to_string(static_cast<int>(type)));
+}
+
 }  // namespace
 
 Hud::Hud() {
@@ -114,7 +123,7 @@ void Hud::Awake() {
 }
 
 void Hud::OnEnable() {
-    rewardConnection_ = HudHooks::rewardUser.Subscribe([this](RewardType type) { RewardUser(type); });
+    rewardConnection_ = AdsManager::rewardUser.Subscribe([this](RewardType type) { RewardUser(type); });
 }
 
 void Hud::OnDisable() { rewardConnection_ = Connection(); }
@@ -581,19 +590,19 @@ void Hud::OnLevelSelectionBtnClick() {
 void Hud::OnClickRewardedVideo() {
     if (GuardedOnFirstLevel()) return;
     Log("GamePlay:FreeCoins");
-    if (HudHooks::showRewardedVideo) HudHooks::showRewardedVideo(RewardType::HUD_FreeCoins);
+    ShowRewardedVideo(RewardType::HUD_FreeCoins);
 }
 
 void Hud::OnClickGet2XReward() {
     if (Guarded()) return;
     Log("GamePlay:2XReward:WatchVideo");
-    if (HudHooks::showRewardedVideo) HudHooks::showRewardedVideo(RewardType::INGAME2XReward);
+    ShowRewardedVideo(RewardType::INGAME2XReward);
 }
 
 void Hud::OnClickSkipLevel() {
     if (Guarded()) return;
     Log("GamePlay:SkipLevelClick");
-    if (HudHooks::showRewardedVideo) HudHooks::showRewardedVideo(RewardType::SkipLevel);
+    ShowRewardedVideo(RewardType::SkipLevel);
 }
 
 void Hud::OnClickShuffleLetters() {

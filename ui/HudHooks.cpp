@@ -6,8 +6,6 @@
 namespace {
 
 wl::StaticReset reset{[] {
-    HudHooks::showRewardedVideo = nullptr;
-    HudHooks::rewardUser.Clear();
     HudHooks::tutorialComplete = nullptr;
     HudHooks::hideTutorialText = nullptr;
     HudHooks::revealChallengeBoard = nullptr;

@@ -1,4 +1,4 @@
-// Where the HUD reaches screens and services built later (ads, step tutorial).
+// Where the HUD reaches screens and services built later (step tutorial).
 #pragma once
 
 #include <functional>
@@ -11,10 +11,6 @@
 // Each hook may be empty: the HUD then does nothing for that step. Reset with the app's statics.
 class HudHooks {
 public:
-    // Starts a rewarded video for `type`; the reward, if any, arrives later through rewardUser.
-    static inline std::function<void(RewardType)> showRewardedVideo;
-    // Every finished rewarded video, with why it was granted (the ad pacing raises it).
-    static inline wl::Event<RewardType> rewardUser;
     // Completes the step tutorial of that type (1 answers, 2 hints, 3 shuffle, 4 auto-answer).
     static inline std::function<void(int)> tutorialComplete;
     // Hides the step tutorial's text panel.
