@@ -2,7 +2,6 @@
 #include "core/GameManager.h"
 
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
 #include "services/AdsManager.h"
+#include "services/GAManager.h"
 #include "services/TapdaqManager.h"
 #include "ui/Loading.h"
 #include "ui/MenuManager.h"
@@ -130,5 +130,5 @@ void GameManager::OnApplicationPause(bool paused) {
     if (chapter > 4) return;
     std::string name = std::string(paused ? "ApplicationPause" : "ApplicationResume") + ":Lv" + std::to_string(chapter) +
                        "Step" + std::to_string(step) + ":" + GameStateName(currentState);
-    CoreHooks::LogDesignEvent(name);
+    GAManager::Instance().LogDesignEvent(name);
 }

@@ -27,6 +27,7 @@
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
+#include "services/GAInitializer.h"
 #include "ui/BackgroundCover.h"
 #include "ui/EarlyTaskHand.h"
 #include "ui/Hud.h"
@@ -122,6 +123,7 @@ void EnsureGameManager() {
 
 GameObject* GamePlayScene::Build() {
     EnsureGameManager();
+    if (!GAInitializer::Instance) GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* canvas = CanvasRoot("Canvas");
     Transform* root = canvas->transform();

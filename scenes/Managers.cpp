@@ -15,6 +15,7 @@
 #include "services/TapdaqManager.h"
 #include "services/TapdaqUIManager.h"
 #include "services/CoinMoveEffect.h"
+#include "services/GAInitializer.h"
 #include "ui/FadeController.h"
 #include "ui/Loading.h"
 #include "ui/LoadingSpinner.h"
@@ -179,6 +180,7 @@ void BuildManagers() {
     // The game manager first: the others read its state as they wake.
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("StartPermissions")->AddComponent<StartPermissions>();
+    GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     BuildSound();
     BuildSubMenus();
     BuildAds();

@@ -13,7 +13,6 @@
 #include "board/LetterKeyboard.h"
 #include "board/WordContainer.h"
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Reference.h"
@@ -31,7 +30,9 @@
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
+#include "services/GAManager.h"
 #include "ui/HudHooks.h"
 #include "ui/SoundManager.h"
 
@@ -54,7 +55,7 @@ void Play(SoundNames sound) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
 }
 
-void Log(const std::string& event) { CoreHooks::LogDesignEvent(event); }
+void Log(const std::string& event) { GAManager::Instance().LogDesignEvent(event); }
 
 GameState State() { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }
 
@@ -686,7 +687,7 @@ void Hud::OnClickGetAutoFill() {
     }
     if (UserPrefs::totalAutoCompleteCount < 1) {
         UserPrefs::TotalCoins -= price;
-        if (HudHooks::resourceEvent) HudHooks::resourceEvent("ResourceEvent_OnGetAutoAns", price);
+        AllGAEvents::Instance().ResourceEvent_OnGetAutoAns(price);
         ++UserPrefs::totalAutoAnsConsumeCount;
         ShowCoinsEffect(4);
     } else {
@@ -723,7 +724,7 @@ void Hud::CoinGrant(const std::string& event, int effectType) {
     Log(event);
     Play(SoundNames::COINS);
     ShowCoinsEffect(effectType);
-    if (HudHooks::resourceEvent) HudHooks::resourceEvent("ResourceEvent_HUDFreeCoin", Constants::coinReward_FreeCoins());
+    AllGAEvents::Instance().ResourceEvent_HUDFreeCoin(Constants::coinReward_FreeCoins());
     UserPrefs::TotalCoins += Constants::coinReward_FreeCoins();
     UserPrefs::Save();
     UpdateUIData();

@@ -1,4 +1,4 @@
-// Where the HUD reaches screens and services built later (step tutorial, resource analytics).
+// Where the HUD reaches screens and services built later (step tutorial).
 #pragma once
 
 #include <functional>
@@ -15,8 +15,6 @@ public:
     static inline std::function<void(int)> tutorialComplete;
     // Hides the step tutorial's text panel.
     static inline std::function<void()> hideTutorialText;
-    // Reports a resource spend or gain by its event name and amount.
-    static inline std::function<void(const std::string&, int)> resourceEvent;
     // A challenge flow's answers to a level skip, when a challenge scene runs.
     static inline std::function<void(std::function<void()>)> revealChallengeBoard;
     static inline std::function<void()> challengeComplete;

@@ -1,5 +1,4 @@
 // The game manager: state stack and back, the single instance, database opening, task hand-over, pause events.
-#include "core/CoreHooks.h"
 #include "core/CoreTest.h"
 #include "core/GameManager.h"
 #include "core/Reference.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "services/AdsManager.h"
 #include "services/TapdaqManager.h"
+#include "support/RecordingAnalytics.h"
 #include "support/ScriptedAdNetwork.h"
 #include "ui/Loading.h"
 
@@ -84,8 +84,7 @@ TEST_F(GameManagerTest, DatabasesOpenHalfASecondAfterCreation) {
 }
 
 TEST_F(GameManagerTest, PauseAndResumeReportTheChapterStepAndState) {
-    std::vector<std::string> events;
-    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    auto& events = wltest::RecordingAnalytics::Install().design;
     GameManager* gm = Make();
     gm->SetGameState(GameState::GAMEPLAY);
     struct Case {

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "support/DataFolderTest.h"
+#include "support/RecordingAnalytics.h"
 #include "support/ScriptedAdNetwork.h"
 #include "ui/Hud.h"
 #include "ui/HudHooks.h"
@@ -40,7 +40,6 @@ protected:
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
         gm->currentState = GameState::GAMEPLAY;
         manager = GameObject::Create("Manager")->AddComponent<FakeManager>();
-        CoreHooks::logDesignEvent = [this](const std::string& e) { events.push_back(e); };
         Engine::BuildScope scope;
         GameObject* root = GameObject::CreateUI("Hud");
         hud = root->AddComponent<Hud>();
@@ -59,7 +58,7 @@ protected:
     FakeManager* manager = nullptr;
     Hud* hud = nullptr;
     Text* coins = nullptr;
-    std::vector<std::string> events;
+    std::vector<std::string>& events = wltest::RecordingAnalytics::Install().design;
 };
 
 // Each handler either does its work (a state, a design event, a message to the level flow) or nothing.
