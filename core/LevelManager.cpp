@@ -408,8 +408,7 @@ void LevelManager::SearchFromDictionary() {
         if (WordsEffects* effects = Effects()) effects->ShowEffect();
         UserPrefs::newWordsCount += 1;
         if (UserPrefs::newWordsCount < UserPrefs::bonusWordCount) {
-            if (!UserPrefs::allNewWords) UserPrefs::allNewWords = std::vector<std::string>{};
-            UserPrefs::allNewWords->push_back(Upper(spelled));
+            UserPrefs::AddNewWord(Upper(spelled));
         } else {
             SetState(GameState::BONUSWORD);
         }
