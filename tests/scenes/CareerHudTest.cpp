@@ -9,14 +9,17 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "services/GAInitializer.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
+#include "support/RecordingAnalytics.h"
 #include "ui/Hud.h"
 
 using namespace wl;
@@ -125,6 +128,41 @@ TEST_F(CareerHudTest, FreeCoinsVideoPaysSavesAndCountsUp) {
     EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_FreeCoins());
     hud->RewardUser(RewardType::Wheel_30Coins);  // not the HUD's reward
     EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_FreeCoins());
+}
+
+TEST_F(CareerHudTest, CoinsSpentOnTheAutoAnswerAndWonByVideoReachTheAnalyticsAsCoinEvents) {
+    auto& analytics = wltest::RecordingAnalytics::Install();
+    Open(7);  // past the guided first tasks
+    UserPrefs::totalAutoCompleteCount = 0;
+    UserPrefs::TotalCoins = 1000;
+    const int price = UserPrefs::coinConsume_OnGetAutoComplete();
+    // The auto-answer is on sale once the player has let go of a first drag.
+    wltest::Press(world, hud->letterContainer->allButtons[0]->gameObject());
+    wltest::Lift(world);
+    ASSERT_TRUE(world.RunUntil([&] { return hud->enableGetAutoAns; }, 3));
+    wltest::Tap(world, GameObject::Find("Canvas/Hud/BottomButtons/AutoAnswerButton"));
+    ASSERT_EQ(UserPrefs::TotalCoins, 1000 - price);
+    hud->RewardUser(RewardType::HUD_FreeCoins);
+    ASSERT_EQ(analytics.resources.size(), 2u);
+    const auto& spent = analytics.resources[0];
+    EXPECT_TRUE(spent.sink);
+    EXPECT_EQ(spent.itemId, "GamePlay_AutoAns");
+    EXPECT_EQ(spent.amount, price);
+    const auto& won = analytics.resources[1];
+    EXPECT_FALSE(won.sink);
+    EXPECT_EQ(won.itemId, "HUDFree_Coin");
+    EXPECT_EQ(won.amount, Constants::coinReward_FreeCoins());
+    for (const auto& r : analytics.resources) EXPECT_EQ(r.currency + "/" + r.itemType, "Coin/Coin");
+}
+
+TEST_F(CareerHudTest, TheSceneStartedAloneStartsTheAnalyticsOnceAcrossReloads) {
+    auto& analytics = wltest::RecordingAnalytics::Install();
+    Open(3);
+    SceneManager::LoadScene("GamePlay");  // the career scene again, as a restart of the task does
+    ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
+    EXPECT_EQ(FindObjectsOfType<GAInitializer>().size(), 1u);
+    EXPECT_EQ(analytics.initialised, 1);
+    EXPECT_EQ(analytics.build, Application::version());
 }
 
 TEST_F(CareerHudTest, TheLineEndFollowsTheFingerButStaysWithinTheDialRadius) {
