@@ -264,9 +264,9 @@ TEST_F(AdsScenarioTest, TheCategoryPanelsButtonsWorkByTouchAndCoverTheGameUnderT
     auto& rec = wltest::RecordingAnalytics::Install();
     std::vector<std::string> opened;
     Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
-    std::unique_ptr<HeadlessBackend> backend;
+    // A picture backend, so the creative's sprite loads; WL_SCENARIO_SHOTS=<folder> also writes the panel there.
+    auto backend = std::make_unique<HeadlessBackend>(540, 960);
     const char* shots = std::getenv("WL_SCENARIO_SHOTS");
-    if (shots) backend = std::make_unique<HeadlessBackend>(540, 960);
     AdNetwork::Install(std::make_unique<HouseAdNetwork>(HouseAdSettings{1, 0.5f, 7}));
     game_scenes::RegisterAll();
     SceneManager::LoadScene("GamePlay");  // started alone, as --scene GamePlay does
@@ -283,7 +283,7 @@ TEST_F(AdsScenarioTest, TheCategoryPanelsButtonsWorkByTouchAndCoverTheGameUnderT
     EXPECT_EQ(panels->categoryImg->sprite, TapdaqManager::Instance()->DefaultCPImageLarge);
     ASSERT_TRUE(panels->categoryImg->sprite);
     category->SetActive(true);
-    if (backend && backend->ok()) {
+    if (shots && backend->ok()) {
         backend->BeginFrame(Color::Black());
         Canvas::RenderAll(*backend);
         backend->Present();
