@@ -27,6 +27,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "scenes/GameScenes.h"
+#include "services/AdPreview.h"
 #include "services/GAInitializer.h"
 
 namespace {
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     std::string ads = "house";
     cli.add_option("--ads", ads, "Ad inventory of the house-ad network: none, house (always fills) or flaky (about half)")
         ->check(CLI::IsMember({"none", "house", "flaky"}));
+    std::string adPreview;
+    cli.add_option("--ad-preview", adPreview, "Show one ad of this kind once the game's ads are up: interstitial, video or rewarded")
+        ->check(CLI::IsMember({"interstitial", "video", "rewarded"}));
     std::string sceneName;
     cli.add_option("--scene", sceneName, "Start in this registered scene instead of the intro (for example: gallery)");
     std::string reportDir;
@@ -154,6 +158,7 @@ int main(int argc, char** argv) {
     // Real sound with a window; --headless keeps the silent backend.
     if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenOrSilent());
     wl::SceneManager::LoadScene(sceneName.empty() ? game_scenes::kStartScene : sceneName);
+    if (!adPreview.empty()) AdPreview::Begin(adPreview);
 
     const float frameTime = 1.0f / static_cast<float>(fps);
     const auto frameDuration = std::chrono::duration<double>(frameTime);

@@ -150,6 +150,7 @@ TemplateRef AnswerRowsKit::FlyingLetterTemplate(MoveText::MoveType type) {
         if (bonus) {
             move->speed = 7;  // a lerp factor per second for the bonus flight
             move->closeDist = 12;
+            move->shrinkDistance = 220;
         } else {
             move->speed = 1900;  // canvas units per second along the curve
             move->MidScale = {1.3f, 1.3f, 1};
@@ -189,7 +190,8 @@ WordContainer* AnswerRowsKit::BuildWordDisplay(Transform* parent, Vector2 at, Ve
     Image* backImage = Picture(back, "button_pill", Named("overlay_dim", Color::Black()).WithAlpha(0.3f));
     GameObject* letters = Child("WordContainer", root->transform(), size);
     auto* row = letters->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 6;
+    // Room for the found-word swell: a tile at its fullest still clears its neighbours' letters.
+    row->spacing = 20;
     row->childAlignment = TextAnchor::MiddleCenter;
     auto* display = letters->AddComponent<WordContainer>();
     display->LetterPrefab = DisplayLetterTemplate();

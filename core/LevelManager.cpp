@@ -138,6 +138,9 @@ const std::string& LevelManager::currentWord() { return Hud::currentWord; }
 
 // ---- scene start and touches ----
 
+// The HUD's first refresh, before this flow's first frame, already shows the task that is about to load.
+void LevelManager::Awake() { currentLevelIndex = UserPrefs::playingLevel; }
+
 void LevelManager::OnEnable() {
     letterTouched_ = Hud::onPointerEnterEvent.Subscribe([this](std::string letter) { OnLetterTouched(letter); });
 }
@@ -408,8 +411,7 @@ void LevelManager::SearchFromDictionary() {
         if (WordsEffects* effects = Effects()) effects->ShowEffect();
         UserPrefs::newWordsCount += 1;
         if (UserPrefs::newWordsCount < UserPrefs::bonusWordCount) {
-            if (!UserPrefs::allNewWords) UserPrefs::allNewWords = std::vector<std::string>{};
-            UserPrefs::allNewWords->push_back(Upper(spelled));
+            UserPrefs::AddNewWord(Upper(spelled));
         } else {
             SetState(GameState::BONUSWORD);
         }

@@ -271,6 +271,7 @@ TEST_F(LevelManagerTest, FoundWordsAreStoredInTheCaseEachLookUpExpects) {
     SpellAndSettle("TO");
     EXPECT_EQ(UserPrefs::newWordsCount, 2);
     EXPECT_EQ(lm->totalTryCount, 1);
+    EXPECT_EQ(BonusList(), (std::vector<std::string>{"LO", "TO"})) << "the bonus word of the earlier run is listed";
 }
 
 TEST_F(LevelManagerTest, LowerCaseStoredAnswersAreFoundAndRecordedInUpperCase) {

@@ -96,6 +96,34 @@ TEST_F(CareerHudTest, ItemButtonsShowTheFreeCountOrThePriceAndTheFirstTaskGreysT
     EXPECT_EQ(PriceText("HintButton"), std::to_string(Constants::coinConsume_OnGetHint()));
 }
 
+TEST_F(CareerHudTest, FromItsFirstFrameTheHudShowsTheTaskThatIsLoading) {
+    // Task 11 is the last of chapter 4, past the guided tasks: the auto-answer is on sale.
+    UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 11;
+    UserPrefs::isFirstlaunch = false;
+    UserPrefs::showRateUs = false;  // straight on to the result, no rate-us prompt at the chapter's end
+    UserPrefs::Save();
+    game_scenes::RegisterAll();
+    SceneManager::LoadScene("GamePlay");
+    world.RunFor(0.1f);  // the scene's first frames
+    hud = FindObjectOfType<Hud>();
+    flow = FindObjectOfType<LevelManager>();
+    ASSERT_TRUE(hud && flow);
+    EXPECT_FALSE(flow->currentLevel);  // the task's row is read after the flow's first wait
+    EXPECT_EQ(hud->levelNo->text(), "4");
+    EXPECT_EQ(SpriteName(), "button_round_secondary");
+    EXPECT_TRUE(Shown(Part("AutoAnswerButton", "Badge")));
+    // The letters come with the task, once the load's wait and the wheel's shuffle-on-start are over.
+    ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 3.5f + 0.8f + 0.5f));
+
+    // The next task, in the same scene, opens chapter 5: the label turns with it.
+    flow->OnLevelComplete();
+    ASSERT_TRUE(world.RunUntil([] { return GameManager::Instance->currentState == GameState::LEVELCOMPLETE; }, 4));
+    EXPECT_EQ(hud->levelNo->text(), "4");  // the result still belongs to the task just played
+    GameManager::Instance->NextLevel();
+    EXPECT_EQ(hud->levelNo->text(), "5");
+    ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 0.8f + 0.5f));
+}
+
 TEST_F(CareerHudTest, ASkipRevealsEveryRowWithButtonsDeadAndCompletesOnlyWhenTheRevealCallsBack) {
     Open(9);  // RED;RID;RIDE
     GameManager::Instance->SetGameState(GameState::GAMEPLAY);

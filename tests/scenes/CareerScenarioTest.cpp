@@ -262,7 +262,7 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     Spell("AT", 0.1f);
     EXPECT_EQ(UserPrefs::newWordsCount, 1);
     ASSERT_TRUE(UserPrefs::allNewWords);
-    EXPECT_EQ(UserPrefs::allNewWords->back(), "AT");
+    EXPECT_EQ(UserPrefs::allNewWords->front(), "AT");  // in the first of the bonus panel's slots
     EXPECT_GT(FindObjectOfType<WordsEffects>()->textCounts, 0);
     world.RunFor(1.5f);
     EXPECT_FLOAT_EQ(hud->BonusCountFill->fillAmount, 0.25f);
@@ -449,6 +449,8 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     EXPECT_EQ(UserPrefs::TotalCoins, coinsAtQuit);
     EXPECT_EQ(TheHud()->CoinsCount->text(), std::to_string(coinsAtQuit));
     EXPECT_EQ(UserPrefs::newWordsCount, 1);
+    ASSERT_TRUE(UserPrefs::allNewWords);
+    EXPECT_EQ(*UserPrefs::allNewWords, (std::vector<std::string>{"AT", " **** ", " **** ", " **** "}));
     EXPECT_EQ(UserPrefs::answersCoinsConsumeIncrementVal, 3);
     EXPECT_EQ(TheHud()->levelNo->text(), "6");
     world.RunFor(1.5f);  // the rows appear one slot after another
