@@ -179,6 +179,37 @@ TEST_P(BoardOnScreens, FoundAndBonusWordsKeepEveryLetterWholeThroughTheirEffects
     }
 }
 
+TEST_P(BoardOnScreens, AlreadyFoundLeavesTheRowsInSightAndTheRepeatShakesClearly) {
+    OpenAt(273);  // eight answers: the rows reach the bottom of the board
+    const std::string word = flow->words()[0];
+    Spell(word);
+    world.RunFor(2.5f);
+    Spell(word);
+    GameObject* toast = hud->BonusDisplayText->transform()->parent()->gameObject();
+    ASSERT_TRUE(toast->activeInHierarchy());
+    EXPECT_EQ(hud->BonusDisplayText->text(), "Already Found");
+    const Box note = WorldBox(toast->transform()->AsRect());
+    for (const std::string& w : flow->words())
+        for (WordItem* slot : hud->answersContainer->SlotsOf(w))
+            EXPECT_FALSE(WorldBox(slot->transform()->AsRect()).Overlaps(note)) << w;
+    // The shaking word stays in sight, and its letters swing far enough to read as a no at a glance.
+    std::vector<float> home, swing;
+    for (auto& label : hud->wordContainer->allTextFields) {
+        home.push_back(label->transform()->position().x);
+        swing.push_back(0);
+        if (!label->text().empty()) {
+            EXPECT_FALSE(WorldBox(label->transform()->parent()->AsRect()).Overlaps(note));
+        }
+    }
+    for (int f = 0; f < 30; ++f) {
+        world.Step(1.0f / 60);
+        for (size_t i = 0; i < home.size(); ++i)
+            swing[i] = std::max(swing[i], std::abs(hud->wordContainer->allTextFields[i]->transform()->position().x - home[i]));
+        if (f == 6) Shot("already-found");
+    }
+    for (size_t i = 0; i < word.size(); ++i) EXPECT_GE(swing[i], 12.0f) << "letter " << i << " of " << word;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BoardOnScreens,
                          ::testing::Values(std::make_pair(1080, 1920), std::make_pair(1080, 2340),
                                            std::make_pair(1536, 2048)),
