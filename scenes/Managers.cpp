@@ -9,6 +9,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "scenes/Panels.h"
 #include "scenes/UiKit.h"
 #include "services/CoinMoveEffect.h"
 #include "ui/FadeController.h"
@@ -95,6 +96,7 @@ void BuildSubMenus() {
     loading.path = "Panels/Loading";
     loading.type = GameState::LOADING;
     smm->subMenus = {loading};
+    for (const SubMenu& panel : PanelSubMenus()) smm->subMenus.push_back(panel);
 }
 
 // The fade: a full-screen image over everything, its "FadeIn" clip covering then uncovering the screen.
@@ -145,6 +147,7 @@ void BuildManagers() {
 }
 
 void RegisterSharedTemplates() {
+    RegisterPanelTemplates();
     // The flying items: a small picture that homes in on its target and switches itself off.
     auto flying = [](const char* path, const char* sprite, float size) {
         Resources::RegisterTemplate(path, MakeTemplate(path, [sprite, size](GameObject& root) {

@@ -28,6 +28,7 @@
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
+#include "ui/PopUp.h"
 
 using namespace wl;
 
@@ -143,13 +144,20 @@ protected:
         // The player reads the result panel; the flow's last reset of the wheel comes 5 s after the last word.
         world.RunFor(3);
         GameManager::Instance->NextLevel();
+        ClosePanel(expected);
         world.RunFor(0.2f);
         // Offers that open on their own (surprise card, in-game challenge) are closed as their Close would.
         if (State() == GameState::SELECTCARD || State() == GameState::INGAMECHALLENGE) {
             bool challenge = State() == GameState::INGAMECHALLENGE;
+            ClosePanel(State());
             GameManager::Instance->SetGameState(GameState::GAMEPLAY);
             if (challenge) Flow()->OnCloseInGameChallengePanel();
         }
+    }
+    // The panel of that state goes, as its own button removes it.
+    void ClosePanel(GameState state) {
+        for (PopUp* p : FindObjectsOfType<PopUp>(true))
+            if (p->MenuType == state) Destroy(p->gameObject());
     }
     // Every answer of the task, spelled in the stored order.
     void SolveTask() {
