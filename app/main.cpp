@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,11 +19,16 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/SdlWindowBackend.h"
 #include "platform/ui/Canvas.h"
+#include "platform/sdk/AnalyticsReport.h"
+#include "platform/sdk/HouseAdNetwork.h"
+#include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/OpenLink.h"
 #include "platform/storage/Stores.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "scenes/GameScenes.h"
+#include "services/AdPreview.h"
+#include "services/GAInitializer.h"
 
 namespace {
 
@@ -57,9 +63,30 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", fps, "Frames per second of the main loop")->check(CLI::Range(1, 1000));
     cli.add_option("--window", windowSize, "Window size in pixels, WxH (portrait phones: 540x960, 1080x2340, 1536x2048)");
     cli.add_option("--screenshot", screenshot, "Write the frame shown after --seconds of game time to this PNG file, then quit");
+    std::string ads = "house";
+    cli.add_option("--ads", ads, "Ad inventory of the house-ad network: none, house (always fills) or flaky (about half)")
+        ->check(CLI::IsMember({"none", "house", "flaky"}));
+    std::string adPreview;
+    cli.add_option("--ad-preview", adPreview, "Show one ad of this kind once the game's ads are up: interstitial, video or rewarded")
+        ->check(CLI::IsMember({"interstitial", "video", "rewarded"}));
     std::string sceneName;
     cli.add_option("--scene", sceneName, "Start in this registered scene instead of the intro (for example: gallery)");
+    std::string reportDir;
+    auto* report = cli.add_option("--analytics-report", reportDir,
+                                  "Print the analytics of a data folder (default: the player's) and exit")
+                       ->expected(0, 1);
     CLI11_PARSE(cli, argc, argv);
+
+    if (report->count() > 0) {
+        if (reportDir.empty()) reportDir = dataDir.empty() ? wl::Application::DefaultPersistentDataPath() : dataDir;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(reportDir, ec)) {
+            std::fprintf(stderr, "--analytics-report: no data folder at %s\n", reportDir.c_str());
+            return 1;
+        }
+        std::printf("Analytics of %s\n%s", reportDir.c_str(), wl::AnalyticsReport::Read(reportDir).Text().c_str());
+        return 0;
+    }
 
     game_scenes::RegisterAll();
     if (!sceneName.empty() && !wl::SceneManager::HasScene(sceneName)) {
@@ -84,6 +111,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (seeded) wl::Random::InitState(seed);
+    wl::AdNetwork::Install(std::make_unique<wl::HouseAdNetwork>(
+        wl::HouseAdSettings{ads == "none" ? 0.0f : ads == "flaky" ? 0.5f : 1.0f, 0.5f, seeded ? seed : 1}));
 
     // The window when there is a display; off-screen when asked for, or when only a screenshot is wanted.
     std::unique_ptr<wl::RenderBackend> backend;
@@ -119,11 +148,17 @@ int main(int argc, char** argv) {
         backend->Present();
     });
     wl::Stores::Open(wl::Application::persistentDataPath());
+    {
+        auto analytics = std::make_unique<wl::LocalAnalytics>(wl::Application::persistentDataPath());
+        analytics->SetEnabled(GAInitializer::IsAnalyticsEnabled());  // before the intro's first events
+        wl::Analytics::Install(std::move(analytics));
+    }
     wl::Application::SetOpenUrlHandler([](const std::string& url) { wl::OpenLink::Open(url); });
 
     // Real sound with a window; --headless keeps the silent backend.
     if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenOrSilent());
     wl::SceneManager::LoadScene(sceneName.empty() ? game_scenes::kStartScene : sceneName);
+    if (!adPreview.empty()) AdPreview::Begin(adPreview);
 
     const float frameTime = 1.0f / static_cast<float>(fps);
     const auto frameDuration = std::chrono::duration<double>(frameTime);
@@ -142,6 +177,7 @@ int main(int argc, char** argv) {
         }
     }
     wl::Engine::ApplicationQuit();
+    wl::Analytics::Current().Flush();
     wl::Stores::Settings().Flush();
     wl::Stores::EnginePrefs().Flush();
     wl::Engine::ResetAll();

@@ -78,7 +78,7 @@ TemplateRef AnswerRowsKit::AnswerSlotTemplate() {
         GameObject* textGo = Stretched("Text", root.transform());
         textGo->rectTransform()->Stretch({0, 6}, {0, 0});
         Text* text = Label(textGo, kSlotSize * 0.65f, Named("slot_letter", Color::White()));
-        // A dark rim keeps a white letter readable on the pale tile of a word found on an earlier visit.
+        // A dark rim keeps the white letter readable on the pale revealed tile.
         text->SetMaterialColor("_OutlineColor", Named("text_outline", Color::Black()));
         text->SetMaterialFloat("_OutlineWidth", 0.1f);
         text->SetEnabled(false);

@@ -220,11 +220,8 @@ wl::Routine AnswersContainer::RevealRoutine(std::vector<std::string> list, std::
 
 void AnswersContainer::ShowAlreadyCompletedWords(const std::string& word) {
     if (IsBlankWord(word)) return;
-    for (WordItem* item : SlotsOf(word)) {
-        if (!item->text) continue;
-        item->text->SetEnabled(true);
-        item->text->color = normalColor;
-    }
+    // A word found on an earlier visit looks as it did when it was found: letters on their revealed tiles.
+    for (WordItem* item : SlotsOf(word)) RevealSlot(item);
 }
 
 void AnswersContainer::ShowFeatureAnswer(const std::string& word, const std::string& featured_Ans) {

@@ -109,8 +109,10 @@ void WordContainer::OnResetPreviousPointer() {
     if (k >= allTextFields.size() || !allTextFields[k]) return;
     wl::Text* label = allTextFields[k].Get();
     if (style == Style::DisableOnPointerUp) {
+        // Empty means no letter and no tile: a freed slot left lit reads as a gap in the word.
         if (baseImage) baseImage->SetEnabled(false);
         label->SetText("");
+        if (auto* image = SlotImage(label)) image->SetEnabled(false);
     } else {
         ChangeFontOutline(label, true, defaultOutlineColor, 0.95f);
         label->SetText(BLANK);

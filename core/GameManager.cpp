@@ -2,13 +2,17 @@
 #include "core/GameManager.h"
 
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
+#include "services/AdsManager.h"
+#include "services/GAManager.h"
+#include "services/TapdaqManager.h"
+#include "ui/Loading.h"
+#include "ui/MenuManager.h"
 
 namespace {
 
@@ -68,22 +72,32 @@ void GameManager::OnClickBackButton() {
 }
 
 void GameManager::Next(int index) {
-    if (CoreHooks::menuNext) CoreHooks::menuNext(index);
+    if (MenuManager::Instance)
+        MenuManager::Instance->Next(index);
+    else
+        wl::Debug::LogError("GameManager: no MenuManager for Next(" + std::to_string(index) + ")");
 }
 
 void GameManager::Previous() {
-    if (CoreHooks::menuPrevious) CoreHooks::menuPrevious();
+    if (MenuManager::Instance)
+        MenuManager::Instance->Previous();
+    else
+        wl::Debug::LogError("GameManager: no MenuManager for Previous()");
 }
 
 void GameManager::OnTransitionComplete() { onTransitionComplete.Invoke(currentState); }
 
 void GameManager::NextLevel() {
-    if (!CoreHooks::canShowAdOnTask || !CoreHooks::canShowAdOnTask()) {
+    if (!AdsManager::Instance) wl::Debug::LogWarning("GameManager: no AdsManager; the next task comes without an ad");
+    const bool adDue = AdsManager::Instance && AdsManager::Instance->isAdCountMatch() &&
+                       (TapdaqManager::Instance()->IsVideoAdLoaded || TapdaqManager::Instance()->IsInterstitialAdLoaded);
+    if (!adDue) {
         LoadNextTask();
         return;
     }
+    // The ad goes over the new task; skipping it loads nothing more.
     LoadNextTask();
-    if (CoreHooks::showAdOnTask) CoreHooks::showAdOnTask();
+    AdsManager::Instance->ShowAdOnTask();
 }
 
 void GameManager::LoadNextTask() {
@@ -92,7 +106,7 @@ void GameManager::LoadNextTask() {
         Invoke("SetGamePlaySate", 0.1f);
         return;
     }
-    if (CoreHooks::setLoadingSceneName) CoreHooks::setLoadingSceneName(wl::SceneManager::GetActiveScene().name());
+    Loading::SceneName = wl::SceneManager::GetActiveScene().name();
     SetGameState(GameState::LOADING);
     Invoke("SetGamePlaySate", 2.0f);
 }
@@ -100,7 +114,7 @@ void GameManager::LoadNextTask() {
 void GameManager::OutOnCoins() { SetGameState(GameState::STORE); }
 
 void GameManager::Restart() {
-    if (CoreHooks::setLoadingSceneName) CoreHooks::setLoadingSceneName(wl::SceneManager::GetActiveScene().name());
+    Loading::SceneName = wl::SceneManager::GetActiveScene().name();
     SetGameState(GameState::LOADING);
     Invoke("SetGamePlaySate", 2.0f);
 }
@@ -116,5 +130,5 @@ void GameManager::OnApplicationPause(bool paused) {
     if (chapter > 4) return;
     std::string name = std::string(paused ? "ApplicationPause" : "ApplicationResume") + ":Lv" + std::to_string(chapter) +
                        "Step" + std::to_string(step) + ":" + GameStateName(currentState);
-    CoreHooks::LogDesignEvent(name);
+    GAManager::Instance().LogDesignEvent(name);
 }

@@ -11,8 +11,6 @@ wl::StaticReset reset{[] {
     LevelFlowHooks::expressionInit = nullptr;
     LevelFlowHooks::playExpression = nullptr;
     LevelFlowHooks::madeIncorrectWord = nullptr;
-    LevelFlowHooks::resourceEventOnGetAnsGamePlay = nullptr;
-    LevelFlowHooks::resourceEventOnLevelComplete = nullptr;
 }};
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Where the career level flow calls into parts that come later (the character, special offers, resource analytics).
+// Where the career level flow calls into parts that come later (the character, special offers).
 #pragma once
 
 #include <functional>
@@ -15,9 +15,6 @@ public:
     static inline std::function<float(const char* state)> playExpression;
     // SpecialOffersDetails.MadeIncorrectWord(value), when that component exists.
     static inline std::function<void(int)> madeIncorrectWord;
-    // AllGAEvents.ResourceEvent_OnGetAnsGamePlay(price) and ResourceEvent_OnLevelComplete(amount).
-    static inline std::function<void(int)> resourceEventOnGetAnsGamePlay;
-    static inline std::function<void(int)> resourceEventOnLevelComplete;
 
     static bool HasExpressionManager();
 };

@@ -10,7 +10,6 @@
 #include "board/WordContainer.h"
 #include "board/WordsEffects.h"
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "core/LevelFlowHooks.h"
 #include "core/Reference.h"
@@ -22,6 +21,8 @@
 #include "platform/engine/base/Statics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
+#include "services/AllGAEvents.h"
+#include "services/GAManager.h"
 #include "ui/Hud.h"
 #include "ui/SoundManager.h"
 
@@ -137,6 +138,9 @@ const std::string& LevelManager::currentWord() { return Hud::currentWord; }
 
 // ---- scene start and touches ----
 
+// The HUD's first refresh, before this flow's first frame, already shows the task that is about to load.
+void LevelManager::Awake() { currentLevelIndex = UserPrefs::playingLevel; }
+
 void LevelManager::OnEnable() {
     letterTouched_ = Hud::onPointerEnterEvent.Subscribe([this](std::string letter) { OnLetterTouched(letter); });
 }
@@ -157,7 +161,7 @@ void LevelManager::Start() {
 void LevelManager::OnLetterTouched(const std::string& /*letter*/) {
     if (UserPrefs::playingLevel == 0 && !isFirstTimeInteractionDone) {
         isFirstTimeInteractionDone = true;
-        CoreHooks::LogDesignEvent("GamePlay:FirstLaunch:FirstTimeInteractionDone");
+        GAManager::Instance().LogDesignEvent("GamePlay:FirstLaunch:FirstTimeInteractionDone");
     }
     // The HUD raises the event before it appends the letter: an empty word means a new word starts.
     if (Hud::currentWord.empty()) {
@@ -292,10 +296,10 @@ void LevelManager::OnCloseInGameChallengePanel() {
     UserPrefs::gamePlayCount += 1;
     int chapter = currentLevelIndex / SubLevels() + 1;
     if (chapter != previousPlayingLevel) {
-        CoreHooks::LogDesignEvent("GamePlay:LevelStart:" + std::to_string(chapter));
+        GAManager::Instance().LogDesignEvent("GamePlay:LevelStart:" + std::to_string(chapter));
         previousPlayingLevel = chapter;
     }
-    CoreHooks::LogDesignEvent("GamePlay:LevelTask:Lv" + std::to_string(chapter) + ":TaskStart:" +
+    GAManager::Instance().LogDesignEvent("GamePlay:LevelTask:Lv" + std::to_string(chapter) + ":TaskStart:" +
                               std::to_string(UserPrefs::playingLevel % SubLevels() + 1));
     CancelInvoke("PlayDefaultExpression");
     CancelInvoke("PlayLevelStartExpression");
@@ -311,7 +315,7 @@ void LevelManager::ShowInGameChallangePanel() {
     UserPrefs::showCardSelectPanelAtLevelIndex += Constants::showCardSelectWithIncreamentWith();
     UserPrefs::ShowCardOrChallenge = true;
     UserPrefs::Save();
-    CoreHooks::LogDesignEvent("GamePlay:InGameChallengePanel:Show");
+    GAManager::Instance().LogDesignEvent("GamePlay:InGameChallengePanel:Show");
     GameManager::Instance->SetGameState(GameState::INGAMECHALLENGE);
 }
 
@@ -407,8 +411,7 @@ void LevelManager::SearchFromDictionary() {
         if (WordsEffects* effects = Effects()) effects->ShowEffect();
         UserPrefs::newWordsCount += 1;
         if (UserPrefs::newWordsCount < UserPrefs::bonusWordCount) {
-            if (!UserPrefs::allNewWords) UserPrefs::allNewWords = std::vector<std::string>{};
-            UserPrefs::allNewWords->push_back(Upper(spelled));
+            UserPrefs::AddNewWord(Upper(spelled));
         } else {
             SetState(GameState::BONUSWORD);
         }
@@ -448,7 +451,7 @@ void LevelManager::FoundedCorrectWord() {
     const std::string spelled = Hud::currentWord;
     if (UserPrefs::playingLevel == 0 && !isFirstWordCompleted) {
         isFirstWordCompleted = true;
-        CoreHooks::LogDesignEvent("GamePlay:FirstLaunch:FirstWordCompleted");
+        GAManager::Instance().LogDesignEvent("GamePlay:FirstLaunch:FirstWordCompleted");
     }
     Hud* hud = SceneHud();
     if (AnswersContainer* rows = Rows(hud)) rows->ShowText(spelled);
@@ -533,7 +536,7 @@ void LevelManager::OnClickGetAnswer() {
         int price = Constants::coinConsume_OnGetAnswer() +
                     UserPrefs::answersCoinsConsumeIncrementVal * Constants::coinsIncrementValue();
         UserPrefs::TotalCoins -= price;
-        if (LevelFlowHooks::resourceEventOnGetAnsGamePlay) LevelFlowHooks::resourceEventOnGetAnsGamePlay(price);
+        AllGAEvents::Instance().ResourceEvent_OnGetAnsGamePlay(price);
         if (price < Constants::coinConsume_Final_OnGetAnswer()) UserPrefs::answersCoinsConsumeIncrementVal += 1;
     }
 
@@ -570,7 +573,7 @@ void LevelManager::OnLevelComplete() {
     HandTutorial* hand = hud && hud->handToturial ? hud->handToturial.Get() : wl::FindObjectOfType<HandTutorial>(true);
     if (hand) hand->CloseTutorial();
     if (hud) hud->isAutoCompleteAvailed = false;
-    if (UserPrefs::playingLevel == 0) CoreHooks::LogDesignEvent("GamePlay:TutorialComplete:Level1");
+    if (UserPrefs::playingLevel == 0) GAManager::Instance().LogDesignEvent("GamePlay:TutorialComplete:Level1");
     if (currentLevel) {
         currentLevel->isCompleted = true;
         UpdateLevelWord();
@@ -592,8 +595,7 @@ void LevelManager::OnLevelComplete() {
         Invoke("TaskFinished", 2.0f);
     } else {
         Invoke("TaskFinished", 3.0f);
-        if (LevelFlowHooks::resourceEventOnLevelComplete)
-            LevelFlowHooks::resourceEventOnLevelComplete(RewardMultiplier() * Constants::coinReward_OnCompleteLevel());
+        AllGAEvents::Instance().ResourceEvent_OnLevelComplete(RewardMultiplier() * Constants::coinReward_OnCompleteLevel());
     }
 }
 
@@ -617,12 +619,12 @@ void LevelManager::SetLevelFinish() {
     if (UserPrefs::playingLevel % SubLevels() != 0) {
         SetState(GameState::WORDCOMPLETE);
         UserPrefs::TotalCoins += m * Constants::coinReward_OnCompleteLevelTask();
-        CoreHooks::LogDesignEvent(taskComplete);
+        GAManager::Instance().LogDesignEvent(taskComplete);
     } else {
         SetState(GameState::LEVELCOMPLETE);
         UserPrefs::TotalCoins += m * Constants::coinReward_OnCompleteLevel();
-        CoreHooks::LogDesignEvent(taskComplete);
-        CoreHooks::LogDesignEvent("GamePlay:LevelComplete:" + std::to_string(chapter));
+        GAManager::Instance().LogDesignEvent(taskComplete);
+        GAManager::Instance().LogDesignEvent("GamePlay:LevelComplete:" + std::to_string(chapter));
     }
     UserPrefs::Save();
     if (Hud* hud = SceneHud()) hud->UpdateUIData();

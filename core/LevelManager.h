@@ -84,6 +84,7 @@ public:
     static int NextTaskIndex(int index);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

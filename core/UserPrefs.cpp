@@ -122,9 +122,18 @@ void UserPrefs::Load() {
         std::string word = p.GetString("DailyChallenge" + std::to_string(i), "");
         if (!word.empty()) dailyChallengeCompletedWords.push_back(word);
     }
+    // The first newWordsCount words stored are the list. Files of earlier versions hold empty slots in front of
+    // the words found since the last start, and every file keeps the keys of an earlier, longer list past the
+    // end of the current one.
     allNewWords = std::vector<std::string>{};
-    for (int i = 0, n = ListLength("BonusWordCount", bonusWordCount); i < n; ++i)
-        allNewWords->push_back(p.GetString("newWord" + std::to_string(i), " **** "));
+    for (int i = 0; i < kLongestList && static_cast<int>(allNewWords->size()) < newWordsCount; ++i) {
+        std::string key = "newWord" + std::to_string(i);
+        if (!p.HasKey(key)) break;
+        std::string word = p.GetString(key, EmptyBonusSlot);
+        if (!word.empty() && word != EmptyBonusSlot) allNewWords->push_back(word);
+    }
+    for (int i = static_cast<int>(allNewWords->size()), n = ListLength("BonusWordCount", bonusWordCount); i < n; ++i)
+        allNewWords->push_back(EmptyBonusSlot);
     p.Flush();
 }
 
@@ -173,6 +182,15 @@ void UserPrefs::Save() {
     p.SetInt("levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal);
     p.SetInt("showCardSelectPanelAtLevelIndex", showCardSelectPanelAtLevelIndex);
     p.FlushInBackground();  // never holds up the frame; the game flushes in full when it quits
+}
+
+void UserPrefs::AddNewWord(const std::string& word) {
+    if (!allNewWords) allNewWords = std::vector<std::string>{};
+    auto slot = std::find(allNewWords->begin(), allNewWords->end(), EmptyBonusSlot);
+    if (slot != allNewWords->end())
+        *slot = word;
+    else
+        allNewWords->push_back(word);
 }
 
 bool UserPrefs::changeDB() {

@@ -54,8 +54,10 @@ public:
     static inline wl::DateTime currentOfferTime = wl::DateTime::MinValue();
     static inline std::string dailChallengeGetHintIndex = "";
     static inline std::vector<std::string> dailyChallengeCompletedWords;
-    // Empty until Load() or Save() creates it.
+    // Empty until Load() or Save() creates it. Load() gives the bonus words found towards the next reward, then
+    // one EmptyBonusSlot per word still to find up to the target.
     static inline std::optional<std::vector<std::string>> allNewWords;
+    static constexpr const char* EmptyBonusSlot = " **** ";
 
     // Fields of this run only.
     static inline int currentLevel = 0;
@@ -90,6 +92,8 @@ public:
     static int coinConsume_OnGetAutoComplete();
     static bool deviceIsIphoneX() { return false; }
     static void ResetBonusWordsList() { allNewWords = std::vector<std::string>{}; }
+    // Lists a bonus word in the first empty slot, or after the others when none is left.
+    static void AddNewWord(const std::string& word);
 
     // The text of a seconds count as the timer shows it ("01:05", "20:00").
     static std::string FormatRemaining(long long seconds);

@@ -26,6 +26,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
+#include "services/AdsManager.h"
+#include "services/GAInitializer.h"
 #include "ui/BackgroundCover.h"
 #include "ui/EarlyTaskHand.h"
 #include "ui/Hud.h"
@@ -106,7 +108,7 @@ Animator* AddNudge(Button* button) {
 
 // Started on its own (the --scene option) the scene does what the intro and the menu's Play would have done:
 // read the player's progress, aim at the saved task, and bring the game manager so the level flow finds its
-// databases.
+// databases, and the ads so the HUD's videos and the pacing between tasks work.
 void EnsureGameManager() {
     game_scenes::BuildCoinMoveEffect();
     if (GameManager::Instance || FindObjectOfType<GameManager>(true)) return;
@@ -114,12 +116,14 @@ void EnsureGameManager() {
     UserPrefs::currentLevel = UserPrefs::playingLevel;
     GameObject* go = GameObject::Create("GameManager");
     go->AddComponent<GameManager>()->currentState = GameState::GAMEPLAY;
+    if (!AdsManager::Instance && !FindObjectOfType<AdsManager>(true)) game_scenes::BuildAds();
 }
 
 }  // namespace
 
 GameObject* GamePlayScene::Build() {
     EnsureGameManager();
+    if (!GAInitializer::Instance) GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* canvas = CanvasRoot("Canvas");
     Transform* root = canvas->transform();

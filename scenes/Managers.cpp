@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "core/Constants.h"
 #include "core/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -11,7 +12,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/Panels.h"
 #include "scenes/UiKit.h"
+#include "services/AdsManager.h"
+#include "services/TapdaqManager.h"
+#include "services/TapdaqUIManager.h"
 #include "services/CoinMoveEffect.h"
+#include "services/GAInitializer.h"
 #include "ui/FadeController.h"
 #include "ui/Loading.h"
 #include "ui/LoadingSpinner.h"
@@ -117,7 +122,45 @@ void BuildFade() {
     fade->img = img;
 }
 
+// A cross-promotion panel: our own creative on a card over a dimmed screen, a get-it-now button and, when
+// given, a cancel button.
+Image* BuildCrossPromotionPanel(const std::string& name, Transform* parent, std::function<void()> getItNow,
+                                std::function<void()> cancel) {
+    GameObject* panel = Fill(name, parent);
+    AddImage(panel, "", Palette("overlay_dim").WithAlpha(0.8f), true);  // nothing under it takes a touch
+    GameObject* card = Node("Card", panel->transform(), {0, 40}, {900, 1240});
+    AddImage(card, "panel_rounded", Palette("panel"));
+    Image* creative = AddImage(Node("Creative", card->transform(), {0, 140}, {800, 800}), "");
+    AddButton(card->transform(), "GetItNowButton", "Get it now", {0, -420}, {560, 170}, "button_pill_green",
+              std::move(getItNow));
+    if (cancel) AddButton(card->transform(), "CancelButton", "", {390, 560}, {120, 126}, "button_round_primary", std::move(cancel));
+    panel->SetActive(false);
+    return creative;
+}
+
 }  // namespace
+
+void BuildAds() {
+    GameObject* root = CanvasRoot("AdsManager", 780);
+    root->AddComponent<AdsManager>();
+    auto* adapter = root->AddComponent<TapdaqManager>();
+    adapter->DefaultCPImageLarge = Resources::Load<Sprite>("sprites/logo");
+    adapter->DefaultCPURL = Constants::ANDROID_RATEUS_LINK();
+    auto* panels = root->AddComponent<TapdaqUIManager>();
+    Ref<TapdaqUIManager> ref(panels);
+    auto call = [ref](void (TapdaqUIManager::*method)()) {
+        return [ref, method] {
+            if (ref) (ref.Get()->*method)();
+        };
+    };
+    panels->overallImg = BuildCrossPromotionPanel("Overall", root->transform(), call(&TapdaqUIManager::GetitNowOverall), nullptr);
+    panels->categoryImg = BuildCrossPromotionPanel("Category", root->transform(), call(&TapdaqUIManager::GetitNowCategory),
+                                                   call(&TapdaqUIManager::CancelCategory));
+    panels->Overall = panels->overallImg->transform()->parent()->parent()->gameObject();
+    panels->Category = panels->categoryImg->transform()->parent()->parent()->gameObject();
+    if (GameObject* cancel = GameObject::Find("AdsManager/Category/Card/CancelButton"))
+        AddImage(Node("Icon", cancel->transform(), {0, 6}, {64, 64}), "icon_close", Palette("text_light"));
+}
 
 void BuildCoinMoveEffect() {
     if (CoinMoveEffect::Instance || FindObjectOfType<CoinMoveEffect>(true)) return;
@@ -139,8 +182,10 @@ void BuildManagers() {
     // The game manager first: the others read its state as they wake.
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("StartPermissions")->AddComponent<StartPermissions>();
+    GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     BuildSound();
     BuildSubMenus();
+    BuildAds();
     BuildCoinMoveEffect();
     if (!FadeController::Instance) BuildFade();
     BuildMenus();  // last: it enters the first menu at once

@@ -1374,6 +1374,238 @@ def panel_sprites():
         im.alpha_composite(cf.resize((s, s), Image.LANCZOS), (x, y))
     save(im, "offer_banner", "special-offer banner: purple rays, a gift and coins (offers without their own banner)")
 
+# ---------------------------------------------------------------- house-ad creatives
+
+AD_W, AD_H = 1080, 1920  # full-screen portrait art; keep words and heroes within x 110..970, y 200..1520
+
+
+def ad_title(c, lines, y, size, top="white", bottom="accent_light", gap=1.05):
+    """Big Comfortaa title lines centred at y, white-to-gold with a brown rim and a soft drop shadow."""
+    f = font("Comfortaa-Bold.ttf", size)
+    rim = max(6, size * 0.09)
+    ys = [y + (i - (len(lines) - 1) / 2) * size * gap for i in range(len(lines))]
+    sh = c.mask()
+    for line, ly in zip(lines, ys):
+        sh.text((AD_W / 2, ly + size * 0.08), line, f, 255, "mm", rim)
+    c.fill((70, 30, 15), sh.blur(size * 0.05), 120)
+    for line, ly in zip(lines, ys):
+        c.fill("text_outline", c.mask().text((AD_W / 2, ly), line, f, 255, "mm", rim))
+        c.gradient(top, bottom, c.mask().text((AD_W / 2, ly), line, f, 255, "mm", 0), ly - size * 0.35, ly + size * 0.4)
+
+
+def ad_line(c, text, y, size, colour="white", shadow=(60, 30, 20), face="Quicksand-Bold.ttf", alpha=255):
+    f = font(face, size)
+    if shadow:
+        c.fill(shadow, c.mask().text((AD_W / 2, y + size * 0.08), text, f).blur(size * 0.06), 110)
+    c.fill(colour, c.mask().text((AD_W / 2, y), text, f), alpha)
+
+
+def ad_backdrop(c, top, bottom, rays=True, centre=(540, 980)):
+    sky(c, top, bottom)
+    if rays:
+        m = c.mask()
+        for i in range(18):
+            m.pie(centre[0], centre[1], 1500, i * 20, i * 20 + 10)
+        c.fill((255, 255, 255), m.blur(2), 26)
+    glow = c.mask().circle(centre[0], centre[1], 520).blur(90)
+    c.fill((255, 255, 255), glow, 70)
+    for x, y, r in ((120, 260, 90), (960, 420, 120), (90, 1380, 110), (1000, 1560, 80), (180, 1780, 60)):
+        c.fill((255, 255, 255), c.mask().circle(x, y, r).blur(10), 34)
+
+
+def ad_coin(c, x, y, r):
+    c.fill((90, 45, 10), c.mask().circle(x, y + r * 0.12, r).blur(r * 0.08), 80)
+    c.fill("accent_dark", c.mask().circle(x, y + r * 0.06, r))
+    c.gradient("accent_light", "accent", c.mask().circle(x, y, r * 0.96), y - r, y + r * 0.7)
+    c.fill("accent_dark", c.mask().ring(x, y, r * 0.72, r * 0.09), 190)
+    p = star_points(x, y + r * 0.02, r * 0.46, r * 0.2, 5)
+    c.fill("accent_dark", c.mask().poly([(px, py + r * 0.04) for px, py in p]), 180)
+    c.fill("accent_light", c.mask().poly(p))
+    c.fill((255, 255, 255), c.mask().arc(x, y, r * 0.82, 200, 250, r * 0.12), 170)
+
+
+def ad_sparkle(c, x, y, r, alpha=230):
+    c.fill((255, 255, 255), c.mask().poly(star_points(x, y, r, r * 0.22, 4, rot=0)), alpha)
+
+
+def ad_tile(c, x, y, size, letter, filled=True):
+    """A crossword tile centred at (x, y): orange with a white letter, or an empty white slot."""
+    h = size / 2
+    c.fill((110, 60, 30), c.mask().rrect((x - h, y - h + size * 0.06, x + h, y + h + size * 0.06), size * 0.18).blur(3), 90)
+    if filled:
+        c.fill("slot_filled_dark", c.mask().rrect((x - h, y - h + size * 0.05, x + h, y + h + size * 0.05), size * 0.18))
+        c.gradient(mix("slot_filled", "white", 0.25), "slot_filled", c.mask().rrect((x - h, y - h, x + h, y + h), size * 0.18), y - h, y + h)
+        c.fill("white", c.mask().text((x, y + size * 0.02), letter, font("Quicksand-Bold.ttf", size * 0.62)))
+    else:
+        c.fill("panel_border", c.mask().rrect((x - h, y - h + size * 0.05, x + h, y + h + size * 0.05), size * 0.18))
+        c.fill("white", c.mask().rrect((x - h, y - h, x + h, y + h), size * 0.18))
+
+
+def ad_card(c, box, r=48, fill="panel", border="panel_border"):
+    m = c.mask().rrect(box, r)
+    shadowed(c, m, 14, 14, 90)
+    c.fill(border, m)
+    x0, y0, x1, y1 = box
+    c.fill(fill, c.mask().rrect((x0 + 12, y0 + 12, x1 - 12, y1 - 16), r - 10))
+
+
+def ad_creatives():
+    global S
+    saved, S = S, 2  # full-screen art: 2x supersampling is plenty at this size and keeps the run quick
+    try:
+        ad_daily_challenge()
+        ad_reward_wheel()
+        ad_store()
+        ad_open_word_lists()
+    finally:
+        S = saved
+
+
+def ad_save(c, name, use):
+    # Flat colours and gradients quantise well; an adaptive palette keeps each full-screen picture small.
+    im = c.final().convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
+    save(im, name, use)
+
+
+def ad_daily_challenge():
+    c = Canvas(AD_W, AD_H)
+    ad_backdrop(c, "#7cc8f0", "secondary_button_dark", centre=(540, 1000))
+    ad_title(c, ["DAILY", "CHALLENGE"], 380, 132)
+    ad_line(c, "A fresh crossword every day", 560, 52)
+    # The calendar card with today's little crossword.
+    ad_card(c, (150, 650, 930, 1420))
+    c.fill("warning", c.mask().rrect((162, 662, 918, 800), 38).rect((162, 740, 918, 800)))
+    c.fill("warning_dark", c.mask().rect((162, 790, 918, 800)))
+    for x in (300, 780):
+        c.fill("outline", c.mask().rrect((x - 16, 620, x + 16, 700), 16))
+        c.fill((255, 255, 255), c.mask().rrect((x - 8, 626, x + 8, 660), 8), 120)
+    c.fill("white", c.mask().text((540, 732), "TODAY", font("Comfortaa-Bold.ttf", 60)))
+    size, gap = 104, 8
+    cells = {}
+    for i, ch in enumerate("WORDS"):
+        cells[(i, 2)] = (ch, True)
+    for j, ch in enumerate("LOOM"):
+        cells[(1, j)] = (ch, j != 3)
+    for j, ch in enumerate("DAY"):
+        cells[(3, 2 + j)] = (ch, j == 0)
+    ox, oy = 540 - 2 * (size + gap), 826 + size / 2
+    for (col, row), (ch, shown) in sorted(cells.items()):
+        ad_tile(c, ox + col * (size + gap), oy + row * (size + gap), size, ch, shown)
+    # The prize of the day.
+    c.fill("secondary_button_dark", c.mask().rrect((280, 1460, 800, 1560), 50), 140)
+    ad_coin(c, 340, 1510, 40)
+    c.fill("white", c.mask().text((575, 1512), "Win 100 coins", font("Quicksand-Bold.ttf", 50)))
+    for x, y, r in ((120, 760, 26), (980, 880, 34), (160, 1240, 20), (950, 1320, 24), (860, 210, 22)):
+        ad_sparkle(c, x, y, r)
+    ad_save(c, "ad_daily_challenge", "house ad: the daily challenge (full-screen portrait creative)")
+
+
+def ad_reward_wheel():
+    c = Canvas(AD_W, AD_H)
+    ad_backdrop(c, "#b46ad8", "night_purple", centre=(540, 1010))
+    ad_title(c, ["SPIN &", "WIN!"], 370, 150)
+    ad_line(c, "Free coins and surprises every day", 570, 48)
+    cx, cy, r = 540, 1030, 350
+    c.fill((40, 20, 60), c.mask().circle(cx, cy + 26, r + 16).blur(18), 120)
+    c.fill("accent_dark", c.mask().circle(cx, cy, r + 16))
+    c.fill("accent", c.mask().circle(cx, cy, r))
+    seg = ["primary_button", "panel", "secondary_button", "panel", "success", "panel", "warning", "panel"]
+    labels = ["100", "2X", "50", "GIFT", "250", "20", "500", "10"]
+    for i, col in enumerate(seg):
+        c.fill(col, c.mask().pie(cx, cy, r - 22, i * 45 - 90 - 22.5, (i + 1) * 45 - 90 - 22.5))
+    for i in range(16):
+        a = math.radians(i * 22.5 - 90)
+        c.fill((255, 255, 255), c.mask().circle(cx + (r - 8) * math.cos(a), cy + (r - 8) * math.sin(a), 7))
+    for i, lab in enumerate(labels):
+        a = math.radians(i * 45 - 90)
+        x, y = cx + (r - 120) * math.cos(a), cy + (r - 120) * math.sin(a)
+        colour = "text_dark" if seg[i] == "panel" else "white"
+        layer = Canvas(200, 120)
+        layer.fill(colour, layer.mask().text((100, 60), lab, font("Comfortaa-Bold.ttf", 58)))
+        tile = layer.im.rotate(-(i * 45), resample=Image.BICUBIC, expand=True)
+        c.im.alpha_composite(tile, (round(x * S - tile.width / 2), round(y * S - tile.height / 2)))
+    c.fill("accent_dark", c.mask().circle(cx, cy, 62))
+    c.gradient("accent_light", "accent", c.mask().circle(cx, cy, 52), cy - 52, cy + 52)
+    ad_sparkle(c, cx, cy, 30)
+    p = [(cx - 52, cy - r - 70), (cx + 52, cy - r - 70), (cx, cy - r + 40)]
+    c.fill((40, 20, 60), c.mask().poly([(x, y + 10) for x, y in p]).blur(6), 110)
+    c.fill("outline", c.mask().poly(p).line(p + [p[0]], 16))
+    c.fill("warning", c.mask().poly([(cx - 36, cy - r - 60), (cx + 36, cy - r - 60), (cx, cy - r + 20)]))
+    for x, y, rr in ((170, 790, 56), (930, 900, 48), (150, 1330, 44), (940, 1380, 60), (250, 1480, 34)):
+        ad_coin(c, x, y, rr)
+    for x, y, rr in ((110, 640, 24), (990, 700, 30), (880, 1520, 22), (860, 220, 22)):
+        ad_sparkle(c, x, y, rr)
+    ad_save(c, "ad_reward_wheel", "house ad: the reward wheel (full-screen portrait creative)")
+
+
+def ad_store():
+    c = Canvas(AD_W, AD_H)
+    ad_backdrop(c, "#6fd08a", "success_dark", centre=(540, 1040))
+    ad_title(c, ["COIN", "STORE"], 370, 150)
+    ad_line(c, "Hints, answers and coin packs", 570, 50)
+    packs = ((250, 170, 1000, 1330, 3), (540, 500, 930, 1400, 6), (830, 170, 1000, 1330, 4))
+    amounts = {250: "500", 540: "2,500", 830: "1,200"}
+    for x, w, top, bottom, coins in (packs[0], packs[2], packs[1]):
+        best = x == 540
+        w = 300 if best else 250
+        ad_card(c, (x - w / 2, top - (60 if best else 0), x + w / 2, bottom), 40,
+                fill="panel", border="accent_dark" if best else "panel_border")
+        base = bottom - 210
+        for k in range(coins):
+            row, col = divmod(k, 3)
+            ad_coin(c, x - 60 + col * 60 - (row % 2) * 30 + (30 if coins % 3 and row == coins // 3 else 0),
+                    base - row * 54, 44 if best else 38)
+        c.fill("text_dark", c.mask().text((x, bottom - 100), amounts[x], font("Comfortaa-Bold.ttf", 64 if best else 52)))
+        c.fill("text_muted", c.mask().text((x, bottom - 48), "coins", font("Quicksand-Bold.ttf", 36)))
+    # The best value ribbon over the middle pack.
+    rib = (380, 880, 700, 960)
+    c.fill("warning_dark", c.mask().poly([(rib[0] - 30, rib[1] + 16), (rib[0] + 10, rib[1] + 16), (rib[0] + 10, rib[3] + 24), (rib[0] - 30, rib[3] + 24), (rib[0] - 10, (rib[1] + rib[3]) / 2 + 20)]))
+    c.fill("warning_dark", c.mask().poly([(rib[2] + 30, rib[1] + 16), (rib[2] - 10, rib[1] + 16), (rib[2] - 10, rib[3] + 24), (rib[2] + 30, rib[3] + 24), (rib[2] + 10, (rib[1] + rib[3]) / 2 + 20)]))
+    c.fill("warning", c.mask().rrect(rib, 14))
+    c.fill("white", c.mask().text((540, 922), "BEST VALUE", font("Comfortaa-Bold.ttf", 44)))
+    # Helpers the coins buy.
+    for i, (x, glyph) in enumerate(((330, "?"), (540, "A"), (750, "+"))):
+        c.fill("secondary_button_dark", c.mask().circle(x, 1512, 62))
+        c.fill("secondary_button", c.mask().circle(x, 1504, 58))
+        c.fill("white", c.mask().text((x, 1500), glyph, font("Comfortaa-Bold.ttf", 64)))
+    for x, y, rr in ((130, 700, 26), (960, 760, 32), (120, 1250, 22), (970, 1300, 26), (860, 210, 22)):
+        ad_sparkle(c, x, y, rr)
+    ad_save(c, "ad_store", "house ad: the coin store (full-screen portrait creative)")
+
+
+def ad_open_word_lists():
+    c = Canvas(AD_W, AD_H)
+    ad_backdrop(c, "background_top", "background_bottom", rays=False, centre=(540, 1000))
+    ad_title(c, ["MADE WITH", "OPEN WORD", "LISTS"], 580, 112, top="white", bottom="primary_button_light")
+    ad_line(c, "Every word comes from free, open lists", 830, 44, colour="text_dark", shadow=None)
+    ad_line(c, "shared by people who love words", 890, 44, colour="text_dark", shadow=None)
+    # An open book with letters rising from its pages.
+    bx, by = 540, 1370
+    c.fill((110, 60, 30), c.mask().ellipse((bx - 380, by + 120, bx + 380, by + 200)).blur(14), 90)
+    for side in (-1, 1):
+        page = [(bx, by - 150), (bx + side * 360, by - 190), (bx + side * 360, by + 130), (bx, by + 160)]
+        c.fill("panel_border", c.mask().poly([(x, y + 18) for x, y in page]))
+        c.fill("panel", c.mask().poly(page))
+        for k in range(5):
+            y0 = by - 110 + k * 50
+            line = [(bx + side * 50, y0 - 6 + k * 0), (bx + side * 300, y0 - 30)]
+            c.fill("panel_border", c.mask().line(line, 10), 140)
+    c.fill("panel_shadow", c.mask().line([(bx, by - 150), (bx, by + 160)], 8), 160)
+    for k, (ch, x, y, r) in enumerate((("W", 330, 1070, 56), ("O", 470, 1000, 50), ("R", 620, 1050, 54), ("D", 760, 990, 48),
+                                        ("S", 560, 1150, 40), ("A", 250, 1190, 36), ("E", 850, 1140, 38))):
+        colour = "selected_bubble" if k % 2 == 0 else "secondary_button"
+        c.fill((110, 60, 30), c.mask().circle(x, y + 8, r).blur(4), 70)
+        c.fill("panel", c.mask().circle(x, y, r))
+        c.fill(colour, c.mask().circle(x, y, r - 8))
+        c.fill("white", c.mask().text((x, y + 2), ch, font("Quicksand-Bold.ttf", r * 1.1)))
+    for x, y, rr in ((150, 1000, 24), (940, 1060, 28), (170, 1580, 20), (910, 1580, 22)):
+        ad_sparkle(c, x, y, rr, 200)
+    im = c.final()
+    lg = logo_image(560, 190, 92)
+    im.alpha_composite(lg, (260, 200))
+    out = im.convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
+    save(out, "ad_open_word_lists", "house ad: made with open word lists (full-screen portrait creative)")
+
 
 # ---------------------------------------------------------------- contact sheet
 
@@ -1411,7 +1643,8 @@ def main():
     for f in os.listdir(SPRITES):
         if f.endswith(".png"):
             os.remove(os.path.join(SPRITES, f))
-    groups = [ui_shapes, icons, hand, backgrounds, splash, intro_slides, character, praise, panel_sprites]
+    groups = [ui_shapes, icons, hand, backgrounds, splash, intro_slides, character, praise, ad_creatives,
+              panel_sprites]
     with multiprocessing.Pool(min(len(groups), os.cpu_count() or 1)) as pool:
         for part in pool.map(run_group, [g.__name__ for g in groups]):
             MANIFEST.update(part)

@@ -10,9 +10,9 @@
 #include "board/HandTutorial.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
+#include "board/LetterKeyboard.h"
 #include "board/WordContainer.h"
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Reference.h"
@@ -29,7 +29,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/AdsManager.h"
+#include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
+#include "services/GAManager.h"
 #include "ui/HudHooks.h"
 #include "ui/SoundManager.h"
 
@@ -52,7 +55,7 @@ void Play(SoundNames sound) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
 }
 
-void Log(const std::string& event) { CoreHooks::LogDesignEvent(event); }
+void Log(const std::string& event) { GAManager::Instance().LogDesignEvent(event); }
 
 GameState State() { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }
 
@@ -76,6 +79,14 @@ void SetShown(const Ref<GameObject>& go, bool shown) {
 }
 
 bool FirstCareerLevel() { return State() == GameState::GAMEPLAY && UserPrefs::playingLevel == 0; }
+
+// The reward comes later, through AdsManager::rewardUser, when the video closes.
+void ShowRewardedVideo(RewardType type) {
+    if (AdsManager::Instance)
+        AdsManager::Instance->ShowRewardedVideo(type);
+    else
+        Debug::LogError("Hud: no AdsManager in the game; no video for reward " + std::to_string(static_cast<int>(type)));
+}
 
 }  // namespace
 
@@ -112,7 +123,7 @@ void Hud::Awake() {
 }
 
 void Hud::OnEnable() {
-    rewardConnection_ = HudHooks::rewardUser.Subscribe([this](RewardType type) { RewardUser(type); });
+    rewardConnection_ = AdsManager::rewardUser.Subscribe([this](RewardType type) { RewardUser(type); });
 }
 
 void Hud::OnDisable() { rewardConnection_ = Connection(); }
@@ -144,7 +155,8 @@ void Hud::Update() {
         inGame2XRewardIcon->SetActive(false);
     }
 
-    if (Input::GetMouseButtonUp(0)) SubmitCurrentWord();
+    // A lift hands over only a word the pointer chose; a typed word waits for Enter, whatever is clicked.
+    if (Input::GetMouseButtonUp(0) && !LetterKeyboard::isTyping) SubmitCurrentWord();
     // A bonus word is counted without a refresh of the HUD; the fill follows the count as it changes.
     if (UserPrefs::newWordsCount != shownNewWords_) RefreshBonusFill();
 
@@ -578,19 +590,19 @@ void Hud::OnLevelSelectionBtnClick() {
 void Hud::OnClickRewardedVideo() {
     if (GuardedOnFirstLevel()) return;
     Log("GamePlay:FreeCoins");
-    if (HudHooks::showRewardedVideo) HudHooks::showRewardedVideo(RewardType::HUD_FreeCoins);
+    ShowRewardedVideo(RewardType::HUD_FreeCoins);
 }
 
 void Hud::OnClickGet2XReward() {
     if (Guarded()) return;
     Log("GamePlay:2XReward:WatchVideo");
-    if (HudHooks::showRewardedVideo) HudHooks::showRewardedVideo(RewardType::INGAME2XReward);
+    ShowRewardedVideo(RewardType::INGAME2XReward);
 }
 
 void Hud::OnClickSkipLevel() {
     if (Guarded()) return;
     Log("GamePlay:SkipLevelClick");
-    if (HudHooks::showRewardedVideo) HudHooks::showRewardedVideo(RewardType::SkipLevel);
+    ShowRewardedVideo(RewardType::SkipLevel);
 }
 
 void Hud::OnClickShuffleLetters() {
@@ -675,7 +687,7 @@ void Hud::OnClickGetAutoFill() {
     }
     if (UserPrefs::totalAutoCompleteCount < 1) {
         UserPrefs::TotalCoins -= price;
-        if (HudHooks::resourceEvent) HudHooks::resourceEvent("ResourceEvent_OnGetAutoAns", price);
+        AllGAEvents::Instance().ResourceEvent_OnGetAutoAns(price);
         ++UserPrefs::totalAutoAnsConsumeCount;
         ShowCoinsEffect(4);
     } else {
@@ -712,7 +724,7 @@ void Hud::CoinGrant(const std::string& event, int effectType) {
     Log(event);
     Play(SoundNames::COINS);
     ShowCoinsEffect(effectType);
-    if (HudHooks::resourceEvent) HudHooks::resourceEvent("ResourceEvent_HUDFreeCoin", Constants::coinReward_FreeCoins());
+    AllGAEvents::Instance().ResourceEvent_HUDFreeCoin(Constants::coinReward_FreeCoins());
     UserPrefs::TotalCoins += Constants::coinReward_FreeCoins();
     UserPrefs::Save();
     UpdateUIData();

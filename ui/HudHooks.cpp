@@ -6,11 +6,8 @@
 namespace {
 
 wl::StaticReset reset{[] {
-    HudHooks::showRewardedVideo = nullptr;
-    HudHooks::rewardUser.Clear();
     HudHooks::tutorialComplete = nullptr;
     HudHooks::hideTutorialText = nullptr;
-    HudHooks::resourceEvent = nullptr;
     HudHooks::revealChallengeBoard = nullptr;
     HudHooks::challengeComplete = nullptr;
 }};

@@ -1,4 +1,4 @@
-// Where the HUD reaches screens and services built later (ads, step tutorial, resource analytics).
+// Where the HUD reaches screens and services built later (step tutorial).
 #pragma once
 
 #include <functional>
@@ -11,16 +11,10 @@
 // Each hook may be empty: the HUD then does nothing for that step. Reset with the app's statics.
 class HudHooks {
 public:
-    // Starts a rewarded video for `type`; the reward, if any, arrives later through rewardUser.
-    static inline std::function<void(RewardType)> showRewardedVideo;
-    // Every finished rewarded video, with why it was granted (the ad pacing raises it).
-    static inline wl::Event<RewardType> rewardUser;
     // Completes the step tutorial of that type (1 answers, 2 hints, 3 shuffle, 4 auto-answer).
     static inline std::function<void(int)> tutorialComplete;
     // Hides the step tutorial's text panel.
     static inline std::function<void()> hideTutorialText;
-    // Reports a resource spend or gain by its event name and amount.
-    static inline std::function<void(const std::string&, int)> resourceEvent;
     // A challenge flow's answers to a level skip, when a challenge scene runs.
     static inline std::function<void(std::function<void()>)> revealChallengeBoard;
     static inline std::function<void()> challengeComplete;

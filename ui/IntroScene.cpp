@@ -1,12 +1,12 @@
 // The intro: splash or first-launch cut-scene, then the main menu.
 #include "ui/IntroScene.h"
 
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/base/DateTime.h"
 #include "platform/storage/Stores.h"
+#include "services/GAManager.h"
 
 IntroScene::IntroScene() {
     RegisterMethod("ActiveSkipButton", [this] {
@@ -27,13 +27,13 @@ void IntroScene::Start() {
         if (IntroVideoPlanel) IntroVideoPlanel->SetActive(true);
         if (FakeSplash) FakeSplash->SetActive(false);
         if (introTimeline) introTimeline->Play();
-        CoreHooks::LogDesignEvent("Intro:VideoStarted");
+        GAManager::Instance().LogDesignEvent("Intro:VideoStarted");
         auto& settings = wl::Stores::Settings();
         settings.SetString("DailyChallenge", wl::DateTime::Now().ToRoundTrip());
         settings.Flush();
     } else {
         if (introCanvas) introCanvas->SetActive(false);
-        CoreHooks::LogDesignEvent("Intro:SplashShown");
+        GAManager::Instance().LogDesignEvent("Intro:SplashShown");
         wl::SceneManager::LoadSceneAsync(mainMenuScene);
     }
 }
@@ -45,14 +45,14 @@ void IntroScene::Update() {
 void IntroScene::SkipIntroVideo() {
     if (isVideoSkiped) return;
     isVideoSkiped = true;
-    CoreHooks::LogDesignEvent("Intro:VideoSkip");
+    GAManager::Instance().LogDesignEvent("Intro:VideoSkip");
     EndIntro();
 }
 
 void IntroScene::EndIntro() {
     if (once) return;
     once = true;
-    CoreHooks::LogDesignEvent("Intro:VideoCompleted");
+    GAManager::Instance().LogDesignEvent("Intro:VideoCompleted");
     wl::SceneManager::LoadSceneAsync(mainMenuScene);
     StartCoroutine(TakePlayerIntoPlay(this));
 }

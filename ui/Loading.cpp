@@ -1,11 +1,11 @@
 // The loading screen: bar to 80 %, hold until the scene is active, then to 100 % and fade away.
 #include "ui/Loading.h"
 
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/base/Statics.h"
+#include "services/GAManager.h"
 #include "ui/FadeController.h"
 #include "ui/IntroScene.h"
 
@@ -25,7 +25,7 @@ void Loading::Start() {
 }
 
 void Loading::LoadScene() {
-    CoreHooks::LogDesignEvent("GamePlay:Loading");
+    GAManager::Instance().LogDesignEvent("GamePlay:Loading");
     wl::SceneManager::LoadSceneAsync(SceneName);
     StartCoroutine(SceneCheck());
     StartCoroutine(Bar());

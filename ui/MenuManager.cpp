@@ -1,7 +1,6 @@
 // The menu graph: Next, Previous, the entry check and the switch behind the fade and the loading screen.
 #include "ui/MenuManager.h"
 
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/base/Debug.h"
@@ -23,14 +22,6 @@ void MenuManager::Awake() {
     }
     Instance = this;
     wl::DontDestroyOnLoad(gameObject());
-    // The game core reaches the menu graph and the loading screen through these.
-    CoreHooks::menuNext = [](int index) {
-        if (Instance) Instance->Next(index);
-    };
-    CoreHooks::menuPrevious = [] {
-        if (Instance) Instance->Previous();
-    };
-    CoreHooks::setLoadingSceneName = [](const std::string& name) { Loading::SceneName = name; };
     if (!fadeController) fadeController = wl::FindObjectOfType<FadeController>(true);
     if (AllMenu.empty()) return;
     currentMenu = &AllMenu[0];

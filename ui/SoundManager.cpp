@@ -184,12 +184,15 @@ void SoundManager::OnStateChangeAction(GameState state) {
             MuteMusic();
             break;
         case GameState::GAMEPLAY:
-            if (fromPaused) {
+            if (fromPaused && !isAdDisplayed) {
                 if (UserPrefs::isSound) UnMuteSound();
                 if (UserPrefs::isMusic) UnMuteMusic();
             }
             break;
         default:
+            // An ad on the screen keeps everything quiet until it closes; the game goes on underneath it
+            // (the next task reaches GAMEPLAY while a pacing ad shows).
+            if (isAdDisplayed) break;
             if (UserPrefs::isSound) UnMuteSound();
             if (UserPrefs::isMusic) UnMuteMusic();
             break;
@@ -206,10 +209,10 @@ void SoundManager::OnStateChangeAction(GameState state) {
             break;
         case GameState::GAMEPLAY:
             if (UserPrefs::isMusic) {
-                if (backgroundMusic) backgroundMusic->SetMute(false);
+                if (backgroundMusic && !isAdDisplayed) backgroundMusic->SetMute(false);
                 setBackground(SoundNames::GAMEPLAYBG);
             }
-            if (UserPrefs::isSound) UnMuteSound();
+            if (UserPrefs::isSound && !isAdDisplayed) UnMuteSound();
             break;
         case GameState::LEVELCOMPLETE: PlayJingle(SoundNames::LEVELCOMPLETED_2); break;
         case GameState::WORDCOMPLETE: PlayJingle(SoundNames::LEVELCOMPLETED); break;

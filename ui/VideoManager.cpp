@@ -2,11 +2,11 @@
 #include "ui/VideoManager.h"
 
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "services/GAManager.h"
 #include "ui/IntroScene.h"
 
 void VideoManager::Start() {
@@ -32,8 +32,8 @@ wl::Routine VideoManager::TypeStory() {
 
 void VideoManager::SkiporContinueButton(const std::string& button) {
     wl::SceneManager::LoadSceneAsync("MainMenu");
-    CoreHooks::LogDesignEvent(button == "Skip" ? "Intro:VideoSkip" : "Intro:VideoContinue");
-    CoreHooks::LogDesignEvent("Intro:SplashShown");
+    GAManager::Instance().LogDesignEvent(button == "Skip" ? "Intro:VideoSkip" : "Intro:VideoContinue");
+    GAManager::Instance().LogDesignEvent("Intro:SplashShown");
     if (videoPlayer && videoPlayer->transform()->parent()) videoPlayer->transform()->parent()->gameObject()->SetActive(false);
     if (typingRoutine) StopCoroutine(typingRoutine);
     typingRoutine = {};

@@ -1,4 +1,4 @@
-// The installed ad network, the delivery of its callbacks on later frames, and the no-inventory stand-in.
+// The installed ad network and the delivery of its callbacks on later frames.
 #include "platform/sdk/AdNetwork.h"
 
 #include "platform/engine/Component.h"
@@ -7,6 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/base/Statics.h"
+#include "platform/sdk/HouseAdNetwork.h"
 
 namespace wl {
 
@@ -22,31 +23,6 @@ protected:
 };
 
 namespace {
-
-// Answers every request as a network with nothing to show would.
-class NoInventoryAdNetwork final : public AdNetwork {
-public:
-    void Initialise(const AdPrivacy&) override {
-        Post([this] { onConfigurationLoaded.Invoke(); });
-    }
-    void LoadInterstitial(const std::string& tag) override { NotAvailable("INTERSTITIAL", tag); }
-    void LoadVideo(const std::string& tag) override { NotAvailable("VIDEO", tag); }
-    void LoadRewardedVideo(const std::string& tag) override { NotAvailable("REWARD_AD", tag); }
-    void ShowInterstitial(const std::string& tag) override { NothingToShow("INTERSTITIAL", tag); }
-    void ShowVideo(const std::string& tag) override { NothingToShow("VIDEO", tag); }
-    void ShowRewardedVideo(const std::string& tag) override { NothingToShow("REWARD_AD", tag); }
-    bool IsReady(const std::string&) const override { return false; }
-    bool IsShowing() const override { return false; }
-    void SetSoundAllowed(bool) override {}
-
-private:
-    void NotAvailable(std::string type, std::string tag) {
-        Post([this, type, tag] { onAdNotAvailable.Invoke(AdEvent{type, tag, "No inventory"}); });
-    }
-    void NothingToShow(std::string type, std::string tag) {
-        Post([this, type, tag] { onAdError.Invoke(AdEvent{type, tag, "No ad loaded for " + tag}); });
-    }
-};
 
 std::unique_ptr<AdNetwork>& Installed() {
     static std::unique_ptr<AdNetwork> network;
@@ -70,7 +46,7 @@ AdNetwork::~AdNetwork() {
 }
 
 AdNetwork& AdNetwork::Current() {
-    if (!Installed()) Installed() = std::make_unique<NoInventoryAdNetwork>();
+    if (!Installed()) Installed() = std::make_unique<HouseAdNetwork>(HouseAdSettings{0, 0, 1});  // no inventory, at once
     return *Installed();
 }
 

@@ -104,11 +104,11 @@ TEST_F(RowsTest, PaidFoundAndEarlierFoundLettersShowAsTheyShould) {
     rows->ShowFeatureAnswer("DEAL", "DE");
     EXPECT_EQ(RowState("DEAL"), "NNNN");
 
-    // Words found in an earlier visit show without the overlay; blanks are ignored.
+    // Words found in an earlier visit come back as they were found, on their revealed tiles; blanks are ignored.
     rows->ShowAlreadyCompletedWords("LED");
     rows->ShowAlreadyCompletedWords(" ");
     rows->ShowText("");
-    EXPECT_EQ(RowState("LED"), "nnn");
+    EXPECT_EQ(RowState("LED"), "NNN");
     EXPECT_EQ(RowState("LEAD"), "....");
 }
 

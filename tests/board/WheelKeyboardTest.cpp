@@ -33,6 +33,22 @@ TEST_F(WheelTest, TypedLettersAreChosenInOrderAndEnterHandsTheWordOver) {
     EXPECT_EQ(Hud::currentWord, "ACE");
 }
 
+TEST_F(WheelTest, AClickWhileTypingLeavesTheTypedWordForEnter) {
+    Letters("TACE");
+    Type("ca");
+    // Clicks beside the wheel (where the shuffle button sits) and above it: the word stays.
+    for (Vector2 at : {EventSystem::CanvasToScreen({-400, -900}), EventSystem::CanvasToScreen({0, 500})}) {
+        Pointer(PointerPhase::Down, at);
+        Pointer(PointerPhase::Up, at);
+        EXPECT_TRUE(manager->words.empty());
+        EXPECT_EQ(Hud::currentWord, "CA");
+    }
+    Type("t");
+    Key(KeyCode::Return);
+    ASSERT_EQ(manager->words.size(), 1u);
+    EXPECT_EQ(manager->words[0], "CAT");
+}
+
 TEST_F(WheelTest, ARepeatedLetterTakesTheNextButtonOfIt) {
     Letters("PAPE");
     Type("papa");

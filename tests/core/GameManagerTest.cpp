@@ -1,11 +1,16 @@
 // The game manager: state stack and back, the single instance, database opening, task hand-over, pause events.
-#include "core/CoreHooks.h"
 #include "core/CoreTest.h"
 #include "core/GameManager.h"
 #include "core/Reference.h"
 #include "core/SingletonForScripts.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "services/AdsManager.h"
+#include "services/TapdaqManager.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ScriptedAdNetwork.h"
+#include "ui/Loading.h"
 
 namespace {
 
@@ -79,8 +84,7 @@ TEST_F(GameManagerTest, DatabasesOpenHalfASecondAfterCreation) {
 }
 
 TEST_F(GameManagerTest, PauseAndResumeReportTheChapterStepAndState) {
-    std::vector<std::string> events;
-    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    auto& events = wltest::RecordingAnalytics::Install().design;
     GameManager* gm = Make();
     gm->SetGameState(GameState::GAMEPLAY);
     struct Case {
@@ -104,60 +108,79 @@ TEST_F(GameManagerTest, PauseAndResumeReportTheChapterStepAndState) {
     }
 }
 
-TEST_F(GameManagerTest, NextLevelInTheCareerSceneKeepsTheSceneAndReturnsToGameplay) {
+TEST_F(GameManagerTest, NextLevelInTheCareerSceneKeepsTheSceneAndPutsADueAdOverTheNewTask) {
+    auto& network = wltest::ScriptedAdNetwork::Install();
     GameManager* gm = Make();
     auto* scene = wl::GameObject::Create("Reference");
     auto* reference = scene->AddComponent<Reference>();
     auto* flow = scene->AddComponent<FakeLevelFlow>();
     reference->levelManager = flow;
     ASSERT_EQ(Reference::Instance.Get(), reference);
-    int ads = 0;
-    CoreHooks::canShowAdOnTask = [] { return true; };
-    CoreHooks::showAdOnTask = [&] { ++ads; };
+    auto* ads = wl::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    TapdaqManager* adapter = TapdaqManager::Instance();
     gm->SetGameState(GameState::WORDCOMPLETE);
+    ads->adsCount = ads->showAdAfterTasks;
+    adapter->IsInterstitialAdLoaded = true;
+    network.Take();
 
     gm->NextLevel();
     EXPECT_EQ(flow->loads, 1);
-    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(network.Take(), std::vector<std::string>{"show iadvert"});
+    EXPECT_EQ(ads->adsCount, 0);
     world.RunFor(0.05f);
     EXPECT_EQ(gm->currentState, GameState::WORDCOMPLETE);
     world.RunFor(0.1f);
     EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
     EXPECT_EQ(flow->loads, 1);
 
-    CoreHooks::canShowAdOnTask = [] { return false; };
+    // Due but nothing in stock, or in stock but not due: the task alone.
+    ads->adsCount = ads->showAdAfterTasks;
     gm->NextLevel();
-    EXPECT_EQ(flow->loads, 2);
-    EXPECT_EQ(ads, 1);
+    adapter->IsVideoAdLoaded = true;
+    ads->adsCount = ads->showAdAfterTasks - 1;
+    gm->NextLevel();
+    EXPECT_EQ(flow->loads, 3);
+    EXPECT_TRUE(network.Take().empty());
+}
+
+TEST_F(GameManagerTest, WithoutAnAdsManagerTheNextTaskStillComesAndTheGapIsLogged) {
+    GameManager* gm = Make();
+    auto* scene = wl::GameObject::Create("Reference");
+    auto* flow = scene->AddComponent<FakeLevelFlow>();
+    scene->AddComponent<Reference>()->levelManager = flow;
+    gm->NextLevel();
+    EXPECT_EQ(flow->loads, 1);
+    EXPECT_TRUE(log.Contains("GameManager: no AdsManager; the next task comes without an ad"));
 }
 
 TEST_F(GameManagerTest, WithoutALevelFlowTheSceneIsReloadedThroughLoading) {
+    wl::SceneManager::RegisterScene("Career", [] {});
+    wl::SceneManager::LoadScene("Career");
+    world.Step();
     GameManager* gm = Make();
-    std::vector<std::string> targets;
-    CoreHooks::setLoadingSceneName = [&](const std::string& name) { targets.push_back(name); };
+    Loading::SceneName.clear();
     gm->LoadNextTask();
     EXPECT_EQ(gm->currentState, GameState::LOADING);
-    EXPECT_EQ(targets.size(), 1u);
+    EXPECT_EQ(Loading::SceneName, "Career");
     world.RunFor(1.9f);
     EXPECT_EQ(gm->currentState, GameState::LOADING);
     world.RunFor(0.2f);
     EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
 
+    Loading::SceneName.clear();
     gm->Restart();
     EXPECT_EQ(gm->currentState, GameState::LOADING);
-    EXPECT_EQ(targets.size(), 2u);
+    EXPECT_EQ(Loading::SceneName, "Career");
     world.RunFor(2.1f);
     EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
 }
 
-TEST_F(GameManagerTest, MenuCallsAndTransitionsGoThroughTheirHooks) {
+TEST_F(GameManagerTest, MenuCallsWithoutAMenuManagerAreReportedAndTransitionsAreBroadcast) {
+    expectErrors = true;
     GameManager* gm = Make();
-    std::vector<int> calls;
-    CoreHooks::menuNext = [&](int i) { calls.push_back(i); };
-    CoreHooks::menuPrevious = [&] { calls.push_back(-1); };
     gm->Next(2);
     gm->Previous();
-    EXPECT_EQ(calls, (std::vector<int>{2, -1}));
+    EXPECT_EQ(log.Count(wl::LogLevel::Error), 2);
     gm->SetGameState(GameState::MAINMENU);
     GameState done = GameState::INTRO;
     auto c = GameManager::onTransitionComplete.Subscribe([&](GameState s) { done = s; });

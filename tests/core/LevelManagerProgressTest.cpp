@@ -1,20 +1,31 @@
 // The level flow's bought letters and their prices, task completion with the advance rule, and progress across restarts.
 #include <tuple>
 
-#include "core/CoreHooks.h"
 #include "core/LevelManagerTest.h"
+#include "support/RecordingAnalytics.h"
 
 namespace {
 
 using leveltest::LevelManagerTest;
+
+// The coins each recorded resource event moved, as "source OnLevelComplete 25"; every one is in coins.
+std::vector<std::string> CoinEvents(const wltest::RecordingAnalytics& analytics) {
+    std::vector<std::string> seen;
+    for (const auto& r : analytics.resources) {
+        EXPECT_EQ(r.currency, "Coin");
+        EXPECT_EQ(r.itemType, "Coin");
+        seen.push_back(std::string(r.sink ? "sink " : "source ") + r.itemId + " " +
+                       std::to_string(static_cast<int>(r.amount)));
+    }
+    return seen;
+}
 
 // ---- buying letters ----
 
 TEST_F(LevelManagerTest, LettersAreBoughtWithFreeAnswersFirstThenCoinsAtSteppedPrices) {
     UserPrefs::TotalCoins = 1000;
     UserPrefs::totalAnswerCount = 2;
-    std::vector<int> spent;
-    LevelFlowHooks::resourceEventOnGetAnsGamePlay = [&](int price) { spent.push_back(price); };
+    auto& analytics = wltest::RecordingAnalytics::Install();
     Play(10);  // RAN;RAW;WARN
 
     lm->OnClickGetAnswer();
@@ -32,7 +43,8 @@ TEST_F(LevelManagerTest, LettersAreBoughtWithFreeAnswersFirstThenCoinsAtSteppedP
 
     lm->OnClickGetAnswer();  // the next word starts from its first letter
     EXPECT_EQ(lm->feature_Answers(), (std::vector<std::string>{"RAN", "R", ""}));
-    EXPECT_EQ(spent, (std::vector<int>{25, 30}));
+    EXPECT_EQ(CoinEvents(analytics),
+              (std::vector<std::string>{"sink GamePlay_OnGetAns 25", "sink GamePlay_OnGetAns 30"}));
     EXPECT_EQ(UserPrefs::TotalCoins, 1000 - 25 - 30);
     EXPECT_EQ(UserPrefs::answersCoinsConsumeIncrementVal, 2);
     EXPECT_EQ(Stored(10).answer, "RAN;R;");
@@ -42,11 +54,12 @@ TEST_F(LevelManagerTest, TheAnswerPriceStopsRisingAtItsCap) {
     UserPrefs::TotalCoins = 1000;
     UserPrefs::totalAnswerCount = 0;
     UserPrefs::answersCoinsConsumeIncrementVal = 24;
-    std::vector<int> spent;
-    LevelFlowHooks::resourceEventOnGetAnsGamePlay = [&](int price) { spent.push_back(price); };
+    auto& analytics = wltest::RecordingAnalytics::Install();
     Play(12);  // LED;DEAL;LEAD
     for (int i = 0; i < 3; ++i) lm->OnClickGetAnswer();
-    EXPECT_EQ(spent, (std::vector<int>{145, 150, 150}));
+    EXPECT_EQ(CoinEvents(analytics), (std::vector<std::string>{"sink GamePlay_OnGetAns 145",
+                                                              "sink GamePlay_OnGetAns 150",
+                                                              "sink GamePlay_OnGetAns 150"}));
     EXPECT_EQ(UserPrefs::answersCoinsConsumeIncrementVal, 25);
     EXPECT_EQ(UserPrefs::TotalCoins, 1000 - 445);
 }
@@ -86,9 +99,10 @@ TEST_F(LevelManagerTest, CompletingATaskAdvancesSavesAndShowsTheTaskOrChapterRes
         {9, 10, GameState::WORDCOMPLETE, 5, 2},   {10, 11, GameState::WORDCOMPLETE, 5, 2},
         {11, 12, GameState::LEVELCOMPLETE, 25, 3},
     };
-    std::vector<std::string> events;
-    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    auto& analytics = wltest::RecordingAnalytics::Install();
+    auto& events = analytics.design;
     for (const Completion& c : cases) {
+        analytics.resources.clear();
         Play(c.task);
         int coins = UserPrefs::TotalCoins;
         lm->OnLevelComplete();
@@ -101,6 +115,11 @@ TEST_F(LevelManagerTest, CompletingATaskAdvancesSavesAndShowsTheTaskOrChapterRes
         world.RunFor(0.2f);
         EXPECT_EQ(gm->currentState, c.state) << c.task;
         EXPECT_EQ(UserPrefs::TotalCoins - coins, c.coins) << c.task;
+        // The chapter's reward is reported as it is earned; a task's alone is not.
+        EXPECT_EQ(CoinEvents(analytics), c.state == GameState::LEVELCOMPLETE
+                                             ? std::vector<std::string>{"source OnLevelComplete 25"}
+                                             : std::vector<std::string>{})
+            << c.task;
         gm->SetGameState(GameState::GAMEPLAY);
         wl::Destroy(ref->gameObject());
         world.Step();

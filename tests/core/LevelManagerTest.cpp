@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/CoreHooks.h"
+#include "support/RecordingAnalytics.h"
 
 namespace {
 
@@ -93,8 +93,7 @@ TEST_F(LevelManagerTest, AMissingTaskRowIsLoggedAndLeavesTheSceneWithoutATask) {
 }
 
 TEST_F(LevelManagerTest, LaterTasksAlternateTheChallengeOfferWithTheSurpriseCard) {
-    std::vector<std::string> events;
-    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    auto& events = wltest::RecordingAnalytics::Install().design;
     UserPrefs::showCardSelectPanelAtLevelIndex = 4;  // offers from task 9 on
     UserPrefs::ShowCardOrChallenge = false;          // the surprise card had the last turn
     Play(9);
@@ -115,10 +114,9 @@ TEST_F(LevelManagerTest, LaterTasksAlternateTheChallengeOfferWithTheSurpriseCard
 }
 
 TEST_F(LevelManagerTest, TheFirstLetterOfANewWordClearsTheLastOneAtOnce) {
-    std::vector<std::string> events;
-    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    auto* analytics = &wltest::RecordingAnalytics::Install();
     Play(10);
-    events.clear();
+    analytics->design.clear();
     Spell("XQ");
     ASSERT_TRUE(lm->IsInvoking("ResetCurrentWord"));
     world.RunFor(0.3f);
@@ -127,17 +125,17 @@ TEST_F(LevelManagerTest, TheFirstLetterOfANewWordClearsTheLastOneAtOnce) {
     hud->OnPointerEnter("A");
     world.RunFor(1.0f);
     EXPECT_EQ(Hud::currentWord, "RA") << "a late clear would wipe the word being spelled";
-    EXPECT_TRUE(events.empty()) << "the first-touch event belongs to task 0";
+    EXPECT_TRUE(analytics->design.empty()) << "the first-touch event belongs to task 0";
 
     Restart();
     StartApp();
-    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    analytics = &wltest::RecordingAnalytics::Install();  // the restart dropped the last one
     Play(0);
-    events.clear();
+    analytics->design.clear();
     hud->OnPointerEnter("A");
     Hud::currentWord.clear();
     hud->OnPointerEnter("T");
-    EXPECT_EQ(events, std::vector<std::string>{"GamePlay:FirstLaunch:FirstTimeInteractionDone"});
+    EXPECT_EQ(analytics->design, std::vector<std::string>{"GamePlay:FirstLaunch:FirstTimeInteractionDone"});
 }
 
 // ---- single-word tasks ----
@@ -273,6 +271,7 @@ TEST_F(LevelManagerTest, FoundWordsAreStoredInTheCaseEachLookUpExpects) {
     SpellAndSettle("TO");
     EXPECT_EQ(UserPrefs::newWordsCount, 2);
     EXPECT_EQ(lm->totalTryCount, 1);
+    EXPECT_EQ(BonusList(), (std::vector<std::string>{"LO", "TO"})) << "the bonus word of the earlier run is listed";
 }
 
 TEST_F(LevelManagerTest, LowerCaseStoredAnswersAreFoundAndRecordedInUpperCase) {
@@ -300,8 +299,7 @@ TEST_F(LevelManagerTest, WordsSpelledWhileTheTaskIsCompleteAreIgnored) {
 
 TEST_F(LevelManagerTest, WrongAttemptsFromTaskSixOfferTheWheelNudgeAndSkipInTurn) {
     UserPrefs::TotalCoins = 10;  // few coins: the nudge always picks the free-coins video button
-    std::vector<std::string> events;
-    CoreHooks::logDesignEvent = [&](const std::string& e) { events.push_back(e); };
+    auto& events = wltest::RecordingAnalytics::Install().design;
     Play(10);
     std::vector<int> heard;
     wl::Connection watch = LevelManager::onWordTryUpdate.Subscribe([&](int v) { heard.push_back(v); });

@@ -68,6 +68,7 @@ TEST_F(UserPrefsTest, ChallengeWordsAreCountedAndOldKeysAreLeftUnread) {
 
 TEST_F(UserPrefsTest, BonusWordsArePaddedToTheTarget) {
     UserPrefs::allNewWords = Words{"TEA", "SEA"};
+    UserPrefs::newWordsCount = 2;
     UserPrefs::Save();
     EXPECT_EQ(Settings().GetString("newWord1"), "SEA");
     EXPECT_FALSE(Settings().HasKey("newWord2"));
@@ -76,10 +77,53 @@ TEST_F(UserPrefsTest, BonusWordsArePaddedToTheTarget) {
     EXPECT_EQ(*UserPrefs::allNewWords, (Words{"TEA", "SEA", " **** ", " **** "}));
 }
 
+TEST_F(UserPrefsTest, TheBonusListHoldsAsManyWordsAsItsCountInStoredFilesOfEveryShape) {
+    const std::string e = " **** ";
+    struct Case {
+        const char* what;
+        Words stored;  // "newWord0", "newWord1", ...
+        int count;     // "newWordsCount"
+        int target;    // "BonusWordCount"
+        Words loaded;
+    };
+    const Case cases[] = {
+        {"saved since the fix", {"AT", e, e, e}, 1, 4, {"AT", e, e, e}},
+        {"a new player's first word behind the empty slots", {e, e, e, e, "AT"}, 1, 4, {"AT", e, e, e}},
+        {"words behind the slots of two starts", {e, e, e, e, "AT", "TO", e, "LOT"}, 3, 4, {"AT", "TO", "LOT", e}},
+        {"a claimed round's words past the new list", {"ID", "DIRE", "IRE"}, 1, 8, {"ID", e, e, e, e, e, e, e}},
+        {"a claimed round and nothing since", {"DIE", "DIRE", "IRE"}, 0, 8, {e, e, e, e, e, e, e, e}},
+        {"the target reached, the last word unlisted", {"DIE", "DIRE", "IRE"}, 4, 4, {"DIE", "DIRE", "IRE", e}},
+    };
+    for (const Case& c : cases) {
+        Settings().DeleteAll();
+        for (std::size_t i = 0; i < c.stored.size(); ++i) Settings().SetString("newWord" + std::to_string(i), c.stored[i]);
+        Settings().SetInt("newWordsCount", c.count);
+        Settings().SetInt("BonusWordCount", c.target);
+        UserPrefs::Load();
+        EXPECT_EQ(*UserPrefs::allNewWords, c.loaded) << c.what;
+        // What the next start reads is what this one holds.
+        UserPrefs::Save();
+        Restart();
+        UserPrefs::Load();
+        EXPECT_EQ(*UserPrefs::allNewWords, c.loaded) << c.what << ", saved and read again";
+    }
+}
+
+TEST_F(UserPrefsTest, ANewBonusWordTakesTheFirstEmptySlot) {
+    UserPrefs::Load();
+    UserPrefs::AddNewWord("AT");
+    EXPECT_EQ(*UserPrefs::allNewWords, (Words{"AT", " **** ", " **** ", " **** "}));
+    UserPrefs::ResetBonusWordsList();  // the reward was claimed
+    UserPrefs::AddNewWord("TO");
+    UserPrefs::AddNewWord("LOT");
+    EXPECT_EQ(*UserPrefs::allNewWords, (Words{"TO", "LOT"}));
+}
+
 TEST_F(UserPrefsTest, ADamagedListLengthNeitherStallsNorFillsMemory) {
     Settings().SetInt("BonusWordCount", 2147483647);
     Settings().SetInt("dailyChallengeWordsCount", 2147483647);
     Settings().SetString("newWord0", "TEA");
+    Settings().SetInt("newWordsCount", 1);
     Settings().SetString("DailyChallenge1", "sea");
     wl::LogCapture log;
     UserPrefs::Load();

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/Constants.h"
-#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
@@ -13,7 +12,10 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/AdsManager.h"
 #include "support/DataFolderTest.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ScriptedAdNetwork.h"
 #include "ui/Hud.h"
 #include "ui/HudHooks.h"
 
@@ -38,7 +40,6 @@ protected:
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
         gm->currentState = GameState::GAMEPLAY;
         manager = GameObject::Create("Manager")->AddComponent<FakeManager>();
-        CoreHooks::logDesignEvent = [this](const std::string& e) { events.push_back(e); };
         Engine::BuildScope scope;
         GameObject* root = GameObject::CreateUI("Hud");
         hud = root->AddComponent<Hud>();
@@ -57,7 +58,7 @@ protected:
     FakeManager* manager = nullptr;
     Hud* hud = nullptr;
     Text* coins = nullptr;
-    std::vector<std::string> events;
+    std::vector<std::string>& events = wltest::RecordingAnalytics::Install().design;
 };
 
 // Each handler either does its work (a state, a design event, a message to the level flow) or nothing.
@@ -76,19 +77,20 @@ TEST_F(HudTest, SharedGuardKillsTheListedButtonsOnTheFirstTaskAndEveryButtonButT
         {"hint", &Hud::OnClickGetHint, false},          {"answer", &Hud::OnClickGetAnswer, true},
         {"auto-answer", &Hud::OnClickGetAutoFill, true},
     };
-    int videos = 0;
-    HudHooks::showRewardedVideo = [&](RewardType) { ++videos; };
+    // The video buttons reach the ad pacing, which asks the adapter for an ad.
+    auto& network = wltest::ScriptedAdNetwork::Install();
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     world.Step();
     Hud* h = hud;
-    auto responded = [this, h, &videos](const Case& c) {
+    auto responded = [this, h, &network](const Case& c) {
         gm->currentState = GameState::GAMEPLAY;
         events.clear();
-        videos = 0;
+        network.requests.clear();
         int hints = manager->hints, answers = manager->answers;
         h->enableGetAutoAns = true;
         (h->*c.click)();
-        return gm->currentState != GameState::GAMEPLAY || !events.empty() || videos > 0 || manager->hints != hints ||
-               manager->answers != answers;
+        return gm->currentState != GameState::GAMEPLAY || !events.empty() || !network.requests.empty() ||
+               manager->hints != hints || manager->answers != answers;
     };
     UserPrefs::TotalCoins = 500;
     for (const Case& c : cases) {

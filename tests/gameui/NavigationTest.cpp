@@ -67,7 +67,7 @@ TEST_F(NavigationTest, NextAndPreviousFollowTheStackOrTheDesignedMenu) {
     EXPECT_EQ(gm->currentState, GameState::MAINMENU);
     EXPECT_NE(GameObject::Find("Overlay(Clone)"), nullptr);
 
-    mm->Next(0);  // Home -> Play, through LOADING
+    gm->Next(0);  // Home -> Play, through LOADING (the game manager hands over to the menu graph)
     EXPECT_EQ(gm->currentState, GameState::LOADING);
     world.RunFor(0.2f);
     Arrive();
@@ -79,7 +79,7 @@ TEST_F(NavigationTest, NextAndPreviousFollowTheStackOrTheDesignedMenu) {
     world.RunFor(0.2f);
     Arrive();
     EXPECT_EQ(Scene(), "Quiz");
-    mm->Previous();  // Custom: back to the designed menu (Play)
+    gm->Previous();  // Custom: back to the designed menu (Play)
     world.RunFor(0.2f);
     Arrive();
     EXPECT_EQ(Scene(), "Play");

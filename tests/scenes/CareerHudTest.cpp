@@ -9,14 +9,17 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "services/GAInitializer.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
+#include "support/RecordingAnalytics.h"
 #include "ui/Hud.h"
 
 using namespace wl;
@@ -93,6 +96,34 @@ TEST_F(CareerHudTest, ItemButtonsShowTheFreeCountOrThePriceAndTheFirstTaskGreysT
     EXPECT_EQ(PriceText("HintButton"), std::to_string(Constants::coinConsume_OnGetHint()));
 }
 
+TEST_F(CareerHudTest, FromItsFirstFrameTheHudShowsTheTaskThatIsLoading) {
+    // Task 11 is the last of chapter 4, past the guided tasks: the auto-answer is on sale.
+    UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 11;
+    UserPrefs::isFirstlaunch = false;
+    UserPrefs::showRateUs = false;  // straight on to the result, no rate-us prompt at the chapter's end
+    UserPrefs::Save();
+    game_scenes::RegisterAll();
+    SceneManager::LoadScene("GamePlay");
+    world.RunFor(0.1f);  // the scene's first frames
+    hud = FindObjectOfType<Hud>();
+    flow = FindObjectOfType<LevelManager>();
+    ASSERT_TRUE(hud && flow);
+    EXPECT_FALSE(flow->currentLevel);  // the task's row is read after the flow's first wait
+    EXPECT_EQ(hud->levelNo->text(), "4");
+    EXPECT_EQ(SpriteName(), "button_round_secondary");
+    EXPECT_TRUE(Shown(Part("AutoAnswerButton", "Badge")));
+    // The letters come with the task, once the load's wait and the wheel's shuffle-on-start are over.
+    ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 3.5f + 0.8f + 0.5f));
+
+    // The next task, in the same scene, opens chapter 5: the label turns with it.
+    flow->OnLevelComplete();
+    ASSERT_TRUE(world.RunUntil([] { return GameManager::Instance->currentState == GameState::LEVELCOMPLETE; }, 4));
+    EXPECT_EQ(hud->levelNo->text(), "4");  // the result still belongs to the task just played
+    GameManager::Instance->NextLevel();
+    EXPECT_EQ(hud->levelNo->text(), "5");
+    ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 0.8f + 0.5f));
+}
+
 TEST_F(CareerHudTest, ASkipRevealsEveryRowWithButtonsDeadAndCompletesOnlyWhenTheRevealCallsBack) {
     Open(9);  // RED;RID;RIDE
     GameManager::Instance->SetGameState(GameState::GAMEPLAY);
@@ -125,6 +156,41 @@ TEST_F(CareerHudTest, FreeCoinsVideoPaysSavesAndCountsUp) {
     EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_FreeCoins());
     hud->RewardUser(RewardType::Wheel_30Coins);  // not the HUD's reward
     EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_FreeCoins());
+}
+
+TEST_F(CareerHudTest, CoinsSpentOnTheAutoAnswerAndWonByVideoReachTheAnalyticsAsCoinEvents) {
+    auto& analytics = wltest::RecordingAnalytics::Install();
+    Open(7);  // past the guided first tasks
+    UserPrefs::totalAutoCompleteCount = 0;
+    UserPrefs::TotalCoins = 1000;
+    const int price = UserPrefs::coinConsume_OnGetAutoComplete();
+    // The auto-answer is on sale once the player has let go of a first drag.
+    wltest::Press(world, hud->letterContainer->allButtons[0]->gameObject());
+    wltest::Lift(world);
+    ASSERT_TRUE(world.RunUntil([&] { return hud->enableGetAutoAns; }, 3));
+    wltest::Tap(world, GameObject::Find("Canvas/Hud/BottomButtons/AutoAnswerButton"));
+    ASSERT_EQ(UserPrefs::TotalCoins, 1000 - price);
+    hud->RewardUser(RewardType::HUD_FreeCoins);
+    ASSERT_EQ(analytics.resources.size(), 2u);
+    const auto& spent = analytics.resources[0];
+    EXPECT_TRUE(spent.sink);
+    EXPECT_EQ(spent.itemId, "GamePlay_AutoAns");
+    EXPECT_EQ(spent.amount, price);
+    const auto& won = analytics.resources[1];
+    EXPECT_FALSE(won.sink);
+    EXPECT_EQ(won.itemId, "HUDFree_Coin");
+    EXPECT_EQ(won.amount, Constants::coinReward_FreeCoins());
+    for (const auto& r : analytics.resources) EXPECT_EQ(r.currency + "/" + r.itemType, "Coin/Coin");
+}
+
+TEST_F(CareerHudTest, TheSceneStartedAloneStartsTheAnalyticsOnceAcrossReloads) {
+    auto& analytics = wltest::RecordingAnalytics::Install();
+    Open(3);
+    SceneManager::LoadScene("GamePlay");  // the career scene again, as a restart of the task does
+    ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
+    EXPECT_EQ(FindObjectsOfType<GAInitializer>().size(), 1u);
+    EXPECT_EQ(analytics.initialised, 1);
+    EXPECT_EQ(analytics.build, Application::version());
 }
 
 TEST_F(CareerHudTest, TheLineEndFollowsTheFingerButStaysWithinTheDialRadius) {

@@ -121,6 +121,29 @@ protected:
         for (WordItem* s : TheHud()->answersContainer->SlotsOf(word)) n += s->text->enabled() ? 1 : 0;
         return n;
     }
+    // How a row looks, slot by slot: '.' hidden, 'p' a bought letter, 'n' a found one; upper case on its revealed tile.
+    std::string Look(const std::string& word) {
+        AnswersContainer* rows = TheHud()->answersContainer.Get();
+        std::string s;
+        for (WordItem* item : rows->SlotsOf(word)) {
+            char c = '.';
+            if (item->text->enabled()) c = item->text->color == rows->featureAnsColor ? 'p' : 'n';
+            s += item->transform()->GetChild(1)->gameObject()->activeSelf() ? static_cast<char>(std::toupper(c)) : c;
+        }
+        return s;
+    }
+    // What the current-word display shows: each lit tile's letter, '_' for a lit tile without one, '?' for a
+    // letter without its tile.
+    std::string DisplayShows() {
+        std::string s;
+        for (auto& label : TheHud()->wordContainer->allTextFields) {
+            auto* tile = label->transform()->parent()->gameObject()->GetComponent<Image>();
+            const bool lit = tile && tile->enabled();
+            if (lit) s += label->text().empty() ? "_" : label->text();
+            else if (!label->text().empty()) s += "?";
+        }
+        return s;
+    }
     std::string Message() {
         Text* t = TheHud()->BonusDisplayText.Get();
         return t && t->transform()->parent()->gameObject()->activeSelf() ? t->text() : "";
@@ -247,7 +270,7 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     Spell("AT", 0.1f);
     EXPECT_EQ(UserPrefs::newWordsCount, 1);
     ASSERT_TRUE(UserPrefs::allNewWords);
-    EXPECT_EQ(UserPrefs::allNewWords->back(), "AT");
+    EXPECT_EQ(UserPrefs::allNewWords->front(), "AT");  // in the first of the bonus panel's slots
     EXPECT_GT(FindObjectOfType<WordsEffects>()->textCounts, 0);
     world.RunFor(1.5f);
     EXPECT_FLOAT_EQ(hud->BonusCountFill->fillAmount, 0.25f);
@@ -363,6 +386,32 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
         world.RunFor(1.5f);
         EXPECT_TRUE(RowAppears("RID"));
     }
+    {
+        // Back over two letters, then on to another: the display holds exactly the word, no gap where D was.
+        Vector2 centre = WheelCentre();
+        WaitReady();
+        auto path = Path("RIDE");
+        wltest::DragThrough(world, {path[0], path[1], path[2]}, &centre);
+        EXPECT_EQ(DisplayShows(), "RID");
+        wltest::SlideTo(world, wltest::ScreenPointOf(path[2]), wltest::ScreenPointOf(path[1]));
+        wltest::SlideTo(world, wltest::ScreenPointOf(path[1]), wltest::ScreenPointOf(path[0]));
+        EXPECT_EQ(Hud::currentWord, "R");
+        EXPECT_EQ(DisplayShows(), "R");
+        wltest::SlideTo(world, wltest::ScreenPointOf(path[0]), centre);
+        wltest::SlideTo(world, centre, wltest::ScreenPointOf(path[3]));
+        EXPECT_EQ(Hud::currentWord, "RE");
+        EXPECT_EQ(DisplayShows(), "RE");
+        // Back to R, and RIDE after all.
+        wltest::SlideTo(world, wltest::ScreenPointOf(path[3]), wltest::ScreenPointOf(path[0]));
+        for (int i = 1; i < 4; ++i) {
+            wltest::SlideTo(world, wltest::ScreenPointOf(path[i - 1]), centre);
+            wltest::SlideTo(world, centre, wltest::ScreenPointOf(path[i]));
+        }
+        EXPECT_EQ(DisplayShows(), "RIDE");
+        wltest::Lift(world);
+        world.RunFor(1.5f);
+        EXPECT_TRUE(RowAppears("RIDE"));
+    }
     SolveTask();
     const std::vector<std::pair<int, GameState>> order = {
         {10, GameState::WORDCOMPLETE}, {11, GameState::WORDCOMPLETE}, {12, GameState::LEVELCOMPLETE},
@@ -392,6 +441,9 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     world.RunFor(2);
     Screenshot("task-15.png");
     const int coinsAtQuit = UserPrefs::TotalCoins;
+    std::vector<std::string> looks;
+    for (const std::string& w : Flow()->words()) looks.push_back(Look(w));
+    EXPECT_EQ(looks, (std::vector<std::string>{"NNN", "P..", "...."}));
 
     // A later launch: splash, main menu, Play, and the task as it was left.
     RestartApp();
@@ -405,6 +457,8 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     EXPECT_EQ(UserPrefs::TotalCoins, coinsAtQuit);
     EXPECT_EQ(TheHud()->CoinsCount->text(), std::to_string(coinsAtQuit));
     EXPECT_EQ(UserPrefs::newWordsCount, 1);
+    ASSERT_TRUE(UserPrefs::allNewWords);
+    EXPECT_EQ(*UserPrefs::allNewWords, (std::vector<std::string>{"AT", " **** ", " **** ", " **** "}));
     EXPECT_EQ(UserPrefs::answersCoinsConsumeIncrementVal, 3);
     EXPECT_EQ(TheHud()->levelNo->text(), "6");
     world.RunFor(1.5f);  // the rows appear one slot after another
@@ -413,6 +467,8 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     EXPECT_EQ(ShownLetters("FACT"), 0);
     EXPECT_EQ(Flow()->wordsCompleted(), std::vector<std::string>{"ACT"});
     EXPECT_EQ(Flow()->feature_Answers()[1], "C");
+    // The task looks as it looked before the quit.
+    for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(Look(Flow()->words()[i]), looks[i]) << Flow()->words()[i];
     // And play goes on from there.
     Spell("CAT");
     EXPECT_TRUE(RowAppears("CAT"));

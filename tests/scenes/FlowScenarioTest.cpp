@@ -9,6 +9,7 @@
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
+#include "support/RecordingAnalytics.h"
 #include "ui/IntroScene.h"
 #include "ui/Loading.h"
 #include "ui/MainMenu.h"
@@ -23,6 +24,7 @@ protected:
     // A start of the app on the data folder (a restart keeps what the last run saved).
     void Launch() {
         Restart();
+        analytics = &wltest::RecordingAnalytics::Install();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();  // the scene is built at the end of this frame
@@ -30,11 +32,8 @@ protected:
     }
     std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
     GameState State() { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }
-    int Count(const std::string& line) {
-        int n = 0;
-        for (auto& l : log.Lines()) n += l.text == line ? 1 : 0;
-        return n;
-    }
+    int Count(const std::string& designEvent) { return analytics->Count(designEvent); }
+    wltest::RecordingAnalytics* analytics = nullptr;
 
 };
 
@@ -75,6 +74,9 @@ TEST_F(FlowScenarioTest, FirstLaunchPlaysTheCutSceneAndSkipsIntoTheFirstTask) {
     EXPECT_EQ(FindObjectOfType<IntroScene>(true), nullptr);
     EXPECT_FALSE(UserPrefs::isFirstlaunch);
     EXPECT_EQ(Count("GamePlay:Loading"), 1);
+    // The analytics starter came with the menu's managers and stayed: started once, with the version.
+    EXPECT_EQ(analytics->initialised, 1);
+    EXPECT_EQ(analytics->build, Application::version());
 }
 
 TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
