@@ -117,9 +117,10 @@ TemplateRef AnswerRowsKit::DisplayLetterTemplate() {
         Text* text = Label(textGo, 70, Named("slot_letter", Color::White()));
         text->SetMaterialColor("_OutlineColor", Named("slot_filled_dark", Color::Black()));
         text->SetMaterialFloat("_OutlineWidth", 0.06f);
+        // About four swings of a fifth of a tile each side in the half second: a clear no at a glance.
         auto* shake = textGo->AddComponent<ShakeEffect>();
-        shake->speed = 48;
-        shake->amount = 5;
+        shake->speed = 40;
+        shake->amount = 11;
         auto* item = root.AddComponent<WordItem>();
         item->text = text;
         // The found-word pop: a quick swell, then the slot shrinks away and its letter leaves.
@@ -150,6 +151,7 @@ TemplateRef AnswerRowsKit::FlyingLetterTemplate(MoveText::MoveType type) {
         if (bonus) {
             move->speed = 7;  // a lerp factor per second for the bonus flight
             move->closeDist = 12;
+            move->shrinkDistance = 220;
         } else {
             move->speed = 1900;  // canvas units per second along the curve
             move->MidScale = {1.3f, 1.3f, 1};
@@ -189,7 +191,8 @@ WordContainer* AnswerRowsKit::BuildWordDisplay(Transform* parent, Vector2 at, Ve
     Image* backImage = Picture(back, "button_pill", Named("overlay_dim", Color::Black()).WithAlpha(0.3f));
     GameObject* letters = Child("WordContainer", root->transform(), size);
     auto* row = letters->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 6;
+    // Room for the found-word swell: a tile at its fullest still clears its neighbours' letters.
+    row->spacing = 20;
     row->childAlignment = TextAnchor::MiddleCenter;
     auto* display = letters->AddComponent<WordContainer>();
     display->LetterPrefab = DisplayLetterTemplate();

@@ -77,6 +77,10 @@ void MoveText::Update() {
     if (wl::Vector3::Distance(pos, targetPosition_) > closeDist) {
         if (moveType == MoveType::BonusWord) {
             transform()->SetPosition(wl::Vector3::Lerp(pos, targetPosition_, wl::Mathf::Clamp01(dt * speed)));
+            if (shrinkDistance > 0) {
+                const float k = wl::Mathf::Clamp01(wl::Vector3::Distance(transform()->position(), targetPosition_) / shrinkDistance);
+                transform()->SetLocalScale({k, k, 1});
+            }
         } else {
             moveTime += distance_ > 0 ? dt * speed / distance_ : 1.0f;
             if (moveTime > 1) moveTime = 1;

@@ -30,6 +30,9 @@ public:
     std::string correctText;
     MoveType moveType = MoveType::DailyChallenge;
     float startMovingDelay = 1;
+    // A bonus letter shrinks away over this last stretch into the counter, so the letters funnelling in behind
+    // it never cover it; 0: it keeps its size.
+    float shrinkDistance = 0;
     bool isScalling = true;
     bool scaleDown = false;
 

@@ -10,6 +10,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -19,6 +20,33 @@ std::string SlotText(wl::Transform* slot) {
     if (slot->childCount() == 0) return {};
     auto* label = slot->GetChild(0)->gameObject()->GetComponent<wl::Text>();
     return label ? label->text() : std::string();
+}
+
+// A flying letter leaves at the size of the display tile it leaves from, so the letters stand side by side as
+// they stood in the display; a slot without a letter sends no tile.
+wl::GameObject* Launch(const wl::TemplateRef& from, wl::Transform* parent, wl::Transform* slot) {
+    wl::GameObject* letter = wl::Instantiate(from, parent);
+    letter->transform()->SetLocalScale({1, 1, 1});
+    letter->transform()->SetPosition(slot->position());
+    const std::string text = SlotText(slot);
+    wl::RectTransform* own = letter->transform()->AsRect();
+    wl::RectTransform* tile = slot->AsRect();
+    if (own && tile) {
+        const float ownWidth = own->rect().width * letter->transform()->lossyScale().x;
+        const float tileWidth = tile->rect().width * slot->lossyScale().x;
+        if (ownWidth > 0 && tileWidth > 0) {
+            const float k = tileWidth / ownWidth;
+            own->SetSizeDelta(own->sizeDelta() * k);
+            for (wl::Text* label : letter->GetComponentsInChildren<wl::Text>(true)) {
+                label->fontSize *= k;
+                label->SetDirty();
+            }
+        }
+    }
+    if (auto* label = letter->GetComponentInChildren<wl::Text>(true)) label->SetText(text);
+    if (text.empty())
+        if (auto* picture = letter->GetComponent<wl::Image>()) picture->SetEnabled(false);
+    return letter;
 }
 
 }  // namespace
@@ -49,10 +77,7 @@ void WordsEffects::ShowEffect(const std::vector<wl::Transform*>& targetList, con
         wl::Transform* slot = wordsContainer->GetChild(i);
         if (!slot->gameObject()->activeInHierarchy()) continue;
         ++textCounts;
-        wl::GameObject* letter = wl::Instantiate(dailyChallengeWord, transform());
-        letter->transform()->SetLocalScale({1, 1, 1});
-        letter->transform()->SetPosition(slot->position());
-        if (auto* label = letter->GetComponentInChildren<wl::Text>(true)) label->SetText(SlotText(slot));
+        wl::GameObject* letter = Launch(dailyChallengeWord, transform(), slot);
         if (auto* move = letter->GetComponent<MoveText>()) {
             move->target = targetList[i];
             move->letterIndex = i;
@@ -74,10 +99,7 @@ void WordsEffects::ShowEffect() {
         wl::Transform* slot = wordsContainer->GetChild(i);
         if (!slot->gameObject()->activeInHierarchy()) continue;
         ++textCounts;
-        wl::GameObject* letter = wl::Instantiate(bonusWord, transform());
-        letter->transform()->SetLocalScale({1, 1, 1});
-        letter->transform()->SetPosition(slot->position());
-        if (auto* label = letter->GetComponentInChildren<wl::Text>(true)) label->SetText(SlotText(slot));
+        wl::GameObject* letter = Launch(bonusWord, transform(), slot);
         if (auto* move = letter->GetComponent<MoveText>()) {
             move->target = target;
             move->letterIndex = i;

@@ -223,10 +223,11 @@ GameObject* GamePlayScene::Build() {
                                 call(&Hud::OnClickRewardedVideo), 150);
     AddImage(Node("Coin", video->transform(), {46, -50}, {56, 56}), "coin");
 
-    // Messages over the board: the bonus-word note and the challenge hint.
-    GameObject* note = Anchored("BonusMessage", H, bottom, {0, kDisplayY + 110}, {620, 96});
+    // Messages over the board: the bonus-word note and the challenge hint. The note stands between the side
+    // buttons, above the rows, so it hides no answer and leaves the shaking word in sight.
+    GameObject* note = Anchored("BonusMessage", H, top, {0, kSideRowY}, {440, 96});
     AddImage(note, "button_pill", Palette("overlay_dim").WithAlpha(0.75f));
-    Text* bonusText = Label(Node("BonusDisplayText", note->transform(), {0, 2}, {580, 80}), "", 44, Palette("text_light"));
+    Text* bonusText = Label(Node("BonusDisplayText", note->transform(), {0, 2}, {400, 80}), "", 44, Palette("text_light"));
     note->SetActive(false);
     GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
     AddImage(hintPanel, "panel_rounded", Palette("panel"));

@@ -12,6 +12,7 @@
 #include "core/RewardType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/base/TimeSpan.h"
@@ -108,5 +109,31 @@ private:
     std::string x2Color = "#ff0000";
     int SelectedCardIndex = 0;
 
+    void ShortScreenLayout(wl::Vector2 size);
+    void ShowToggles();
+    void LogCompletion(const std::string& what) const;
+    std::string Marker() const;
+    bool IsLastLevelDone() const;
+    bool AutoDestroyOnNext() const;
+    void EscapeAction();
+    void Leave(bool surpriseCardRule);
+    void Next();
+    void PlayInGameChallenge();
+    void SetUpLevelEnd();
+    int LevelEndReward() const;
+    int DoubleRewardBase() const;
+    void GrantDoubleReward();
+    int ChallengeReward() const;
+    void SetUpChallengeComplete();
+    void ClaimChallenge();
+    void SetUpBonusWords();
+    void AdvanceBonusFill(float dt);
+    void ClaimBonusWords();
+    std::string CardEvent(const std::string& what) const;
+    void SetUpSurpriseCard();
+    void RevealCard();
+    void SetUpSpecialOffer();
+
     wl::Connection rewardConnection_;
+    wl::Ref<wl::GameObject> hiddenHand_;  // the pointing hand the pause panel hid
 };

@@ -67,6 +67,12 @@ void SubMenuManager::SwitchMenu(GameState state) {
     if (auto* popup = panel ? panel->GetComponent<PopUp>() : nullptr) popup->currentMenu = entry;
 }
 
+bool SubMenuManager::HasPanel(GameState state) const {
+    for (const SubMenu& m : subMenus)
+        if (m.type == state) return true;
+    return false;
+}
+
 void SubMenuManager::DestoryPreviousMenu() {
     if (currentSubMenu) wl::Destroy(currentSubMenu.Get());
 }

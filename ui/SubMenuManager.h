@@ -19,6 +19,8 @@ public:
     wl::Ref<wl::GameObject> currentSubMenu;
 
     void SwitchMenu(GameState state);
+    // Whether a panel is registered for the state (screens of later parts register their own).
+    bool HasPanel(GameState state) const;
     void DestoryPreviousMenu();
 
 protected:

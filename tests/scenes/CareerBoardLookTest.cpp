@@ -1,0 +1,220 @@
+// How the career board reads on the screens players have, in the real scene through the real pointer path:
+// the found-word and bonus-word effects, the miss and "Already Found" feedback, and long answer lists.
+// WL_BOARD_SHOTS=<folder> also writes the frames looked at as pictures.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "board/AnswersContainer.h"
+#include "board/LetterButton.h"
+#include "board/LetterContainer.h"
+#include "board/MoveText.h"
+#include "board/WordContainer.h"
+#include "board/WordItem.h"
+#include "core/LevelManager.h"
+#include "core/UserPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameScenes.h"
+#include "support/DataFolderTest.h"
+#include "support/Player.h"
+#include "ui/Hud.h"
+
+using namespace wl;
+
+namespace {
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Box WorldBox(RectTransform* rect) {
+    auto c = rect->GetWorldCorners();
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+class CareerBoardLookTest : public wltest::DataFolderTest {
+protected:
+    void Open(int task, int width, int height) {
+        if (const char* dirName = std::getenv("WL_BOARD_SHOTS")) shots = dirName;
+        backend = std::make_unique<HeadlessBackend>(width, height);
+        size = std::to_string(width) + "x" + std::to_string(height);
+        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
+        UserPrefs::isFirstlaunch = false;
+        UserPrefs::Save();
+        game_scenes::RegisterAll();
+        SceneManager::LoadScene("GamePlay");
+        world.Step();
+        ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
+        world.RunFor(3);  // every slot has appeared
+        hud = FindObjectOfType<Hud>();
+        flow = FindObjectOfType<LevelManager>();
+    }
+    bool Ready() {
+        auto* h = FindObjectOfType<Hud>();
+        auto* f = FindObjectOfType<LevelManager>();
+        if (!h || !f || !f->currentLevel || LetterButton::isPointerDown || LevelManager::isLevelCompleted) return false;
+        if (h->letterContainer->allButtons.empty() || !h->enableGetAutoAns) return false;
+        for (auto& b : h->letterContainer->allButtons) {
+            Vector3 d = b->transform()->localPosition() - b->targetPosition;
+            if (!b->gameObject()->activeInHierarchy() || b->isLock || d.x * d.x + d.y * d.y > 1) return false;
+        }
+        return true;
+    }
+    std::vector<GameObject*> Path(const std::string& letters) {
+        std::vector<GameObject*> path;
+        std::vector<LetterButton*> left;
+        for (auto& b : hud->letterContainer->allButtons) left.push_back(b.Get());
+        for (char c : letters) {
+            auto it = std::find_if(left.begin(), left.end(), [c](LetterButton* b) { return b->GetLetter() == c; });
+            if (it == left.end()) {
+                ADD_FAILURE() << "no button left for " << c;
+                return path;
+            }
+            path.push_back((*it)->rayCastReceiver->gameObject());
+            left.erase(it);
+        }
+        return path;
+    }
+    // Drags through the word's letters by way of the wheel's centre, and lifts.
+    void Spell(const std::string& word) {
+        ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
+        Vector2 centre = wltest::ScreenPointOf(GameObject::Find("LettersContainerImg"));
+        wltest::Drag(world, Path(word), &centre);
+    }
+    void Shot(const std::string& name) {
+        if (shots.empty() || !backend->ok()) return;
+        backend->BeginFrame(Color::Black());
+        Canvas::RenderAll(*backend);
+        backend->Present();
+        EXPECT_TRUE(backend->SaveScreenshot(shots + "/" + size + "-" + name + ".png"));
+    }
+
+    std::string shots, size;
+    std::unique_ptr<HeadlessBackend> backend;
+    Hud* hud = nullptr;
+    LevelManager* flow = nullptr;
+};
+
+// Every tile of the current word and every flying letter, in draw order, with the letter index it stands for.
+struct Tile {
+    int index;
+    RectTransform* rect;
+    Text* label;
+};
+std::vector<Tile> TilesInDrawOrder(Hud* hud) {
+    std::vector<Tile> out;
+    int i = 0;
+    for (Transform* slot : hud->wordContainer->transform()->children()) {
+        auto* image = slot->gameObject()->GetComponent<Image>();
+        if (slot->gameObject()->activeInHierarchy() && image && image->enabled())
+            out.push_back({i, slot->AsRect(), slot->gameObject()->GetComponentInChildren<Text>()});
+        ++i;
+    }
+    // The flying letters draw above the display, in the order they were sent.
+    std::vector<MoveText*> flying = FindObjectsOfType<MoveText>();
+    std::sort(flying.begin(), flying.end(), [](MoveText* a, MoveText* b) {
+        return a->transform()->GetSiblingIndex() < b->transform()->GetSiblingIndex();
+    });
+    for (MoveText* m : flying) {
+        auto* image = m->GetComponent<Image>();
+        if (image && image->enabled()) out.push_back({m->letterIndex, m->transform()->AsRect(), m->gameObject()->GetComponentInChildren<Text>()});
+    }
+    return out;
+}
+
+// Letters whose glyph a tile drawn later (standing for another letter) covers, as "B under E".
+std::vector<std::string> CoveredLetters(Hud* hud) {
+    std::vector<std::string> out;
+    std::vector<Tile> tiles = TilesInDrawOrder(hud);
+    for (size_t a = 0; a < tiles.size(); ++a) {
+        Text* label = tiles[a].label;
+        if (!label || label->text().empty() || label->characterCount() == 0) continue;
+        auto g = label->GetCharacterCorners(0);
+        const Box glyph{g[0].x, g[0].y, g[2].x, g[2].y};
+        for (size_t b = a + 1; b < tiles.size(); ++b) {
+            if (tiles[b].index == tiles[a].index) continue;  // the letter's own flight leaving its tile
+            if (WorldBox(tiles[b].rect).Overlaps(glyph))
+                out.push_back(label->text() + " under " + (tiles[b].label ? tiles[b].label->text() : "a tile"));
+        }
+    }
+    return out;
+}
+
+class BoardOnScreens : public CareerBoardLookTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void OpenAt(int task) { Open(task, GetParam().first, GetParam().second); }
+};
+
+TEST_P(BoardOnScreens, FoundAndBonusWordsKeepEveryLetterWholeThroughTheirEffects) {
+    struct Case {
+        int task;
+        const char* word;
+        size_t tiles;  // flying tiles the word sends
+    };
+    for (const Case& c : {Case{7, "BET", 3}, Case{9, "RIDE", 4}, Case{15, "AT", 2}}) {
+        SCOPED_TRACE(c.word);
+        Restart();
+        Open(c.task, GetParam().first, GetParam().second);
+        Spell(c.word);
+        std::vector<std::string> covered;
+        size_t most = 0;
+        for (int f = 0; f < 150; ++f) {
+            world.Step(1.0f / 60);
+            for (const std::string& s : CoveredLetters(hud))
+                if (std::find(covered.begin(), covered.end(), s) == covered.end()) covered.push_back(s);
+            size_t flying = 0;
+            for (const Tile& t : TilesInDrawOrder(hud)) flying += t.rect->GetComponent<MoveText>() ? 1 : 0;
+            most = std::max(most, flying);
+            if (f == 24 || f == 70) Shot(std::string(c.word) + "-" + std::to_string(f));
+        }
+        EXPECT_EQ(covered, std::vector<std::string>{});
+        EXPECT_EQ(most, c.tiles) << "one tile per letter of the word";
+    }
+}
+
+TEST_P(BoardOnScreens, AlreadyFoundLeavesTheRowsInSightAndTheRepeatShakesClearly) {
+    OpenAt(273);  // eight answers: the rows reach the bottom of the board
+    const std::string word = flow->words()[0];
+    Spell(word);
+    world.RunFor(2.5f);
+    Spell(word);
+    GameObject* toast = hud->BonusDisplayText->transform()->parent()->gameObject();
+    ASSERT_TRUE(toast->activeInHierarchy());
+    EXPECT_EQ(hud->BonusDisplayText->text(), "Already Found");
+    const Box note = WorldBox(toast->transform()->AsRect());
+    for (const std::string& w : flow->words())
+        for (WordItem* slot : hud->answersContainer->SlotsOf(w))
+            EXPECT_FALSE(WorldBox(slot->transform()->AsRect()).Overlaps(note)) << w;
+    // The shaking word stays in sight, and its letters swing far enough to read as a no at a glance.
+    std::vector<float> home, swing;
+    for (auto& label : hud->wordContainer->allTextFields) {
+        home.push_back(label->transform()->position().x);
+        swing.push_back(0);
+        if (!label->text().empty()) {
+            EXPECT_FALSE(WorldBox(label->transform()->parent()->AsRect()).Overlaps(note));
+        }
+    }
+    for (int f = 0; f < 30; ++f) {
+        world.Step(1.0f / 60);
+        for (size_t i = 0; i < home.size(); ++i)
+            swing[i] = std::max(swing[i], std::abs(hud->wordContainer->allTextFields[i]->transform()->position().x - home[i]));
+        if (f == 6) Shot("already-found");
+    }
+    for (size_t i = 0; i < word.size(); ++i) EXPECT_GE(swing[i], 12.0f) << "letter " << i << " of " << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardOnScreens,
+                         ::testing::Values(std::make_pair(1080, 1920), std::make_pair(1080, 2340),
+                                           std::make_pair(1536, 2048)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
