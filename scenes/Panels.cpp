@@ -675,7 +675,7 @@ void BuildSpecialOffer(GameObject& root) {
     PopUp* u = p.popup;
     CloseButton(p, p.card, p.size);
     GameObject* banner = Node("Banner", p.card, {0, 400}, {780, 320});
-    u->bannerImg = AddImage(banner, "offer_banner");
+    u->bannerImg = AddImage(banner, "offer_starter");
 
     GameObject* items = Node("Items", p.card, {0, 90}, {780, 260});
     AddImage(items, "panel_rounded", Palette("panel_border").WithAlpha(0.22f));

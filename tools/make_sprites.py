@@ -1341,38 +1341,43 @@ def panel_sprites():
         c.fill("accent", c.mask().poly(star_points(x, y, 14, 6, 5)))
     save(c.final(), "card_front", "surprise card face up: cream with gold rim and corner stars (prize on top)")
 
-    # The special offer's banner: rays, a gift and a ribbon.
-    w, h = 780, 320
-    c = Canvas(w, h)
-    body = c.mask().rrect((4, 4, w - 5, h - 9), 36)
-    shadowed(c, body, 4, 3, 80)
-    c.gradient("night_purple", mix("night_purple", "secondary_button_dark", 0.5), body, 0, h)
-    for i in range(18):
-        a0, a1 = i * 20, i * 20 + 10
-        c.fill((255, 255, 255), c.mask().pie(w / 2, h / 2 + 20, 520, a0, a1).intersect(body), 28)
-    c.fill("accent_light", c.mask().circle(w / 2, h / 2 + 10, 120).blur(18), 140)
-    gift = Canvas(128, 128)
-    gift.fill("warning_dark", gift.mask().rrect((14, 44, 114, 72), 8))
-    gift.fill("warning", gift.mask().rrect((14, 44, 114, 66), 8))
-    gift.fill("warning_dark", gift.mask().rrect((22, 72, 106, 120), 8))
-    gift.fill("warning", gift.mask().rrect((22, 72, 106, 114), 8))
-    gift.fill("accent", gift.mask().rect((56, 44, 72, 120)))
-    bow = gift.mask().ellipse((24, 12, 64, 48)).ellipse((64, 12, 104, 48))
-    bow.ellipse((36, 22, 58, 38), 0).ellipse((70, 22, 92, 38), 0)
-    gift.fill("accent_dark", bow)
-    gift.fill("accent", gift.mask().circle(64, 42, 10))
-    im = c.final()
-    g = gift.final().resize((230, 230), Image.LANCZOS)
-    im.alpha_composite(g, (w // 2 - 115, 30))
-    coin = Canvas(128, 128)
-    coin.fill("accent_dark", coin.mask().circle(64, 66, 58))
-    coin.gradient("accent_light", "accent", coin.mask().circle(64, 62, 56), 8, 100)
-    coin.fill("accent_dark", coin.mask().ring(64, 62, 42, 5), 200)
-    coin.fill("accent_light", coin.mask().poly(star_points(64, 64, 28, 12, 5)))
-    cf = coin.final()
-    for x, y, s in ((150, 150, 110), (90, 70, 80), (w - 260, 140, 120), (w - 170, 60, 84)):
-        im.alpha_composite(cf.resize((s, s), Image.LANCZOS), (x, y))
-    save(im, "offer_banner", "special-offer banner: purple rays, a gift and coins (offers without their own banner)")
+    # The special offers' banners: rays, a gift and coins, one colour and coin pile per offer.
+    def banner(name, top, bottom, coins, use):
+        w, h = 780, 320
+        c = Canvas(w, h)
+        body = c.mask().rrect((4, 4, w - 5, h - 9), 36)
+        shadowed(c, body, 4, 3, 80)
+        c.gradient(top, bottom, body, 0, h)
+        for i in range(18):
+            c.fill((255, 255, 255), c.mask().pie(w / 2, h / 2 + 20, 520, i * 20, i * 20 + 10).intersect(body), 28)
+        c.fill("accent_light", c.mask().circle(w / 2, h / 2 + 10, 120).blur(18), 140)
+        gift = Canvas(128, 128)
+        gift.fill("warning_dark", gift.mask().rrect((14, 44, 114, 72), 8))
+        gift.fill("warning", gift.mask().rrect((14, 44, 114, 66), 8))
+        gift.fill("warning_dark", gift.mask().rrect((22, 72, 106, 120), 8))
+        gift.fill("warning", gift.mask().rrect((22, 72, 106, 114), 8))
+        gift.fill("accent", gift.mask().rect((56, 44, 72, 120)))
+        bow = gift.mask().ellipse((24, 12, 64, 48)).ellipse((64, 12, 104, 48))
+        bow.ellipse((36, 22, 58, 38), 0).ellipse((70, 22, 92, 38), 0)
+        gift.fill("accent_dark", bow)
+        gift.fill("accent", gift.mask().circle(64, 42, 10))
+        im = c.final()
+        im.alpha_composite(gift.final().resize((230, 230), Image.LANCZOS), (w // 2 - 115, 30))
+        coin = Canvas(128, 128)
+        coin.fill("accent_dark", coin.mask().circle(64, 66, 58))
+        coin.gradient("accent_light", "accent", coin.mask().circle(64, 62, 56), 8, 100)
+        coin.fill("accent_dark", coin.mask().ring(64, 62, 42, 5), 200)
+        coin.fill("accent_light", coin.mask().poly(star_points(64, 64, 28, 12, 5)))
+        cf = coin.final()
+        spots = ((150, 150, 110), (w - 260, 140, 120), (90, 70, 80), (w - 170, 60, 84), (40, 190, 90), (w - 120, 190, 86))
+        for x, y, size in spots[:coins]:
+            im.alpha_composite(cf.resize((size, size), Image.LANCZOS), (x, y))
+        save(im, name, use)
+
+    banner("offer_starter", "secondary_button", "secondary_button_dark", 2, "starter offer banner: blue rays, a gift and two coins")
+    banner("offer_helper", "night_purple", mix("night_purple", "secondary_button_dark", 0.5), 4,
+           "helper offer banner: purple rays, a gift and four coins")
+    banner("offer_master", "warning", "warning_dark", 6, "master offer banner: red rays, a gift and a pile of coins")
 
 # ---------------------------------------------------------------- house-ad creatives
 
