@@ -15,12 +15,20 @@
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "platform/audio/AudioSource.h"
+#include <cstdlib>
+
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "services/AdsManager.h"
 #include "services/TapdaqManager.h"
+#include "services/TapdaqUIManager.h"
+#include "support/RecordingAnalytics.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
@@ -261,6 +269,53 @@ TEST_F(AdsScenarioTest, WithNoInventoryAHudVideoCascadesToNoAdsAvailableAndTheHu
     EXPECT_EQ(UserPrefs::playingLevel, 6);
     EXPECT_EQ(State(), GameState::GAMEPLAY);
     EXPECT_EQ(UserPrefs::TotalCoins, coins + Constants::coinReward_OnCompleteLevel());
+}
+
+// The cross-promotion panels are never switched on by the game itself; when one is up, its buttons work by touch.
+TEST_F(AdsScenarioTest, TheCategoryPanelsButtonsWorkByTouchAndCoverTheGameUnderThem) {
+    auto& rec = wltest::RecordingAnalytics::Install();
+    std::vector<std::string> opened;
+    Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    // A picture backend, so the creative's sprite loads; WL_SCENARIO_SHOTS=<folder> also writes the panel there.
+    auto backend = std::make_unique<HeadlessBackend>(540, 960);
+    const char* shots = std::getenv("WL_SCENARIO_SHOTS");
+    AdNetwork::Install(std::make_unique<HouseAdNetwork>(HouseAdSettings{1, 0.5f, 7}));
+    game_scenes::RegisterAll();
+    SceneManager::LoadScene("GamePlay");  // started alone, as --scene GamePlay does
+    world.RunFor(1);
+    auto* panels = FindObjectOfType<TapdaqUIManager>(true);
+    ASSERT_NE(panels, nullptr);
+    GameObject* category = panels->Category.Get();
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->name(), "Category");
+    EXPECT_FALSE(category->activeSelf());
+
+    UserPrefs::currentLevel = 0;
+    panels->ShowCategory();  // our creative into the panel's picture (the panel itself stays off)
+    EXPECT_EQ(panels->categoryImg->sprite, TapdaqManager::Instance()->DefaultCPImageLarge);
+    ASSERT_TRUE(panels->categoryImg->sprite);
+    category->SetActive(true);
+    if (shots && backend->ok()) {
+        backend->BeginFrame(Color::Black());
+        Canvas::RenderAll(*backend);
+        backend->Present();
+        EXPECT_TRUE(backend->SaveScreenshot(std::string(shots) + "/category-panel.png"));
+    }
+    wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));  // under the panel: not reached
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    rec.design.clear();
+    wltest::Tap(world, GameObject::Find("AdsManager/Category/Card/GetItNowButton"));
+    EXPECT_EQ(rec.design, std::vector<std::string>{"Tapdaq:Category:Click"});
+    EXPECT_EQ(opened, std::vector<std::string>{Constants::ANDROID_RATEUS_LINK()});
+    EXPECT_FALSE(category->activeSelf());
+
+    category->SetActive(true);
+    rec.design.clear();
+    wltest::Tap(world, GameObject::Find("AdsManager/Category/Card/CancelButton"));
+    EXPECT_FALSE(category->activeSelf());
+    EXPECT_TRUE(rec.design.empty());
+    wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));  // the game answers again
+    EXPECT_EQ(State(), GameState::PAUSED);
 }
 
 }  // namespace
