@@ -129,9 +129,14 @@ Image* BuildCrossPromotionPanel(const std::string& name, Transform* parent, std:
     GameObject* card = Node("Card", panel->transform(), {0, 40}, {900, 1240});
     AddImage(card, "panel_rounded", Palette("panel"));
     Image* creative = AddImage(Node("Creative", card->transform(), {0, 140}, {800, 800}), "");
+    creative->preserveAspect = true;  // creatives come in any shape
     AddButton(card->transform(), "GetItNowButton", "Get it now", {0, -420}, {560, 170}, "button_pill_green",
               std::move(getItNow));
-    if (cancel) AddButton(card->transform(), "CancelButton", "", {390, 560}, {120, 126}, "button_round_primary", std::move(cancel));
+    if (cancel) {
+        Button* close = AddButton(card->transform(), "CancelButton", "", {390, 560}, {120, 126}, "button_round_primary",
+                                  std::move(cancel));
+        AddImage(Node("Icon", close->transform(), {0, 6}, {64, 64}), "icon_close", Palette("text_light"));
+    }
     panel->SetActive(false);
     return creative;
 }
@@ -156,8 +161,6 @@ void BuildAds() {
                                                    call(&TapdaqUIManager::CancelCategory));
     panels->Overall = panels->overallImg->transform()->parent()->parent()->gameObject();
     panels->Category = panels->categoryImg->transform()->parent()->parent()->gameObject();
-    if (GameObject* cancel = GameObject::Find("AdsManager/Category/Card/CancelButton"))
-        AddImage(Node("Icon", cancel->transform(), {0, 6}, {64, 64}), "icon_close", Palette("text_light"));
 }
 
 void BuildCoinMoveEffect() {

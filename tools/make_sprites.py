@@ -1300,17 +1300,24 @@ def ad_line(c, text, y, size, colour="white", shadow=(60, 30, 20), face="Quicksa
     c.fill(colour, c.mask().text((AD_W / 2, y), text, f), alpha)
 
 
-def ad_backdrop(c, top, bottom, rays=True, centre=(540, 980)):
+def ad_backdrop(name, top, bottom, rays=True, centre_y=1000):
+    """The creative's backdrop: a soft, tall picture that covers any screen shape behind the art.
+
+    Drawn at half size, 540 x 1170 (a 1080 x 2340 phone), with its middle on the art's middle; centre_y
+    is where the rays meet, in art pixels."""
+    c = Canvas(540, 1170)
+    cy = 585 + (centre_y - AD_H / 2) / 2
     sky(c, top, bottom)
     if rays:
         m = c.mask()
         for i in range(18):
-            m.pie(centre[0], centre[1], 1500, i * 20, i * 20 + 10)
-        c.fill((255, 255, 255), m.blur(2), 26)
-    glow = c.mask().circle(centre[0], centre[1], 520).blur(90)
-    c.fill((255, 255, 255), glow, 70)
-    for x, y, r in ((120, 260, 90), (960, 420, 120), (90, 1380, 110), (1000, 1560, 80), (180, 1780, 60)):
-        c.fill((255, 255, 255), c.mask().circle(x, y, r).blur(10), 34)
+            m.pie(270, cy, 900, i * 20, i * 20 + 10)
+        c.fill((255, 255, 255), m.blur(1), 26)
+    c.fill((255, 255, 255), c.mask().circle(270, cy, 260).blur(45), 70)
+    for x, y, r in ((60, 130, 45), (480, 210, 60), (45, 690, 55), (500, 780, 40), (90, 890, 30), (420, 1060, 50), (130, 40, 35)):
+        c.fill((255, 255, 255), c.mask().circle(x, y + 105, r).blur(5), 34)
+    im = c.final().convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
+    save(im, name + "_bg", "house ad backdrop, stretched to cover the screen behind " + name)
 
 
 def ad_coin(c, x, y, r):
@@ -1361,15 +1368,14 @@ def ad_creatives():
         S = saved
 
 
-def ad_save(c, name, use):
-    # Flat colours and gradients quantise well; an adaptive palette keeps each full-screen picture small.
-    im = c.final().convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
-    save(im, name, use)
+def ad_save(im, name, use):
+    # The art floats on its backdrop; flat colours quantise well, so a palette keeps the picture small.
+    save(im.quantize(256, method=Image.Quantize.FASTOCTREE), name, use)
 
 
 def ad_daily_challenge():
+    ad_backdrop("ad_daily_challenge", "#7cc8f0", "secondary_button_dark", centre_y=1000)
     c = Canvas(AD_W, AD_H)
-    ad_backdrop(c, "#7cc8f0", "secondary_button_dark", centre=(540, 1000))
     ad_title(c, ["DAILY", "CHALLENGE"], 380, 132)
     ad_line(c, "A fresh crossword every day", 560, 52)
     # The calendar card with today's little crossword.
@@ -1392,17 +1398,17 @@ def ad_daily_challenge():
     for (col, row), (ch, shown) in sorted(cells.items()):
         ad_tile(c, ox + col * (size + gap), oy + row * (size + gap), size, ch, shown)
     # The prize of the day.
-    c.fill("secondary_button_dark", c.mask().rrect((280, 1460, 800, 1560), 50), 140)
-    ad_coin(c, 340, 1510, 40)
-    c.fill("white", c.mask().text((575, 1512), "Win 100 coins", font("Quicksand-Bold.ttf", 50)))
+    c.fill("secondary_button_dark", c.mask().rrect((280, 1440, 800, 1536), 48), 140)
+    ad_coin(c, 340, 1488, 40)
+    c.fill("white", c.mask().text((575, 1490), "Win 100 coins", font("Quicksand-Bold.ttf", 50)))
     for x, y, r in ((120, 760, 26), (980, 880, 34), (160, 1240, 20), (950, 1320, 24), (860, 210, 22)):
         ad_sparkle(c, x, y, r)
-    ad_save(c, "ad_daily_challenge", "house ad: the daily challenge (full-screen portrait creative)")
+    ad_save(c.final(), "ad_daily_challenge", "house ad: the daily challenge (full-screen portrait art)")
 
 
 def ad_reward_wheel():
+    ad_backdrop("ad_reward_wheel", "#b46ad8", "night_purple", centre_y=1030)
     c = Canvas(AD_W, AD_H)
-    ad_backdrop(c, "#b46ad8", "night_purple", centre=(540, 1010))
     ad_title(c, ["SPIN &", "WIN!"], 370, 150)
     ad_line(c, "Free coins and surprises every day", 570, 48)
     cx, cy, r = 540, 1030, 350
@@ -1435,52 +1441,64 @@ def ad_reward_wheel():
         ad_coin(c, x, y, rr)
     for x, y, rr in ((110, 640, 24), (990, 700, 30), (880, 1520, 22), (860, 220, 22)):
         ad_sparkle(c, x, y, rr)
-    ad_save(c, "ad_reward_wheel", "house ad: the reward wheel (full-screen portrait creative)")
+    ad_save(c.final(), "ad_reward_wheel", "house ad: the reward wheel (full-screen portrait art)")
+
+
+def ad_icon(c, name, x, y, size, colour):
+    """One of the game's icons, centred at (x, y), `size` pixels wide."""
+    m = Mask(128, 128)
+    icon_masks()[name](m)
+    full = c.mask()
+    full.im.paste(m.im.resize((round(size * S), round(size * S)), Image.LANCZOS), (round((x - size / 2) * S), round((y - size / 2) * S)))
+    c.fill(colour, full)
+
+
+def ad_coin_pile(c, x, base, rows, r):
+    """Coins stacked in rows (bottom row first), centred on x, the bottom row's centres at base."""
+    for k, n in enumerate(rows):
+        for i in range(n):
+            ad_coin(c, x + (i - (n - 1) / 2) * r * 1.45, base - k * r * 1.25, r)
 
 
 def ad_store():
+    ad_backdrop("ad_store", "#6fd08a", "success_dark", centre_y=1000)
     c = Canvas(AD_W, AD_H)
-    ad_backdrop(c, "#6fd08a", "success_dark", centre=(540, 1040))
     ad_title(c, ["COIN", "STORE"], 370, 150)
     ad_line(c, "Hints, answers and coin packs", 570, 50)
-    packs = ((250, 170, 1000, 1330, 3), (540, 500, 930, 1400, 6), (830, 170, 1000, 1330, 4))
-    amounts = {250: "500", 540: "2,500", 830: "1,200"}
-    for x, w, top, bottom, coins in (packs[0], packs[2], packs[1]):
-        best = x == 540
+    # Three packs; the middle one, bigger and raised, is the best value.
+    for x, top, bottom, rows, amount, best in ((250, 820, 1170, (3, 2), "500", False), (830, 820, 1170, (3, 2, 1), "1,200", False),
+                                               (540, 720, 1250, (3, 3, 2, 1), "2,500", True)):
         w = 300 if best else 250
-        ad_card(c, (x - w / 2, top - (60 if best else 0), x + w / 2, bottom), 40,
-                fill="panel", border="accent_dark" if best else "panel_border")
-        base = bottom - 210
-        for k in range(coins):
-            row, col = divmod(k, 3)
-            ad_coin(c, x - 60 + col * 60 - (row % 2) * 30 + (30 if coins % 3 and row == coins // 3 else 0),
-                    base - row * 54, 44 if best else 38)
-        c.fill("text_dark", c.mask().text((x, bottom - 100), amounts[x], font("Comfortaa-Bold.ttf", 64 if best else 52)))
+        ad_card(c, (x - w / 2, top, x + w / 2, bottom), 40, fill="panel", border="accent_dark" if best else "panel_border")
+        ad_coin_pile(c, x, bottom - 190, rows, 40 if best else 34)
+        c.fill("text_dark", c.mask().text((x, bottom - 100), amount, font("Comfortaa-Bold.ttf", 64 if best else 52)))
         c.fill("text_muted", c.mask().text((x, bottom - 48), "coins", font("Quicksand-Bold.ttf", 36)))
     # The best value ribbon over the middle pack.
-    rib = (380, 880, 700, 960)
-    c.fill("warning_dark", c.mask().poly([(rib[0] - 30, rib[1] + 16), (rib[0] + 10, rib[1] + 16), (rib[0] + 10, rib[3] + 24), (rib[0] - 30, rib[3] + 24), (rib[0] - 10, (rib[1] + rib[3]) / 2 + 20)]))
-    c.fill("warning_dark", c.mask().poly([(rib[2] + 30, rib[1] + 16), (rib[2] - 10, rib[1] + 16), (rib[2] - 10, rib[3] + 24), (rib[2] + 30, rib[3] + 24), (rib[2] + 10, (rib[1] + rib[3]) / 2 + 20)]))
-    c.fill("warning", c.mask().rrect(rib, 14))
-    c.fill("white", c.mask().text((540, 922), "BEST VALUE", font("Comfortaa-Bold.ttf", 44)))
-    # Helpers the coins buy.
-    for i, (x, glyph) in enumerate(((330, "?"), (540, "A"), (750, "+"))):
-        c.fill("secondary_button_dark", c.mask().circle(x, 1512, 62))
-        c.fill("secondary_button", c.mask().circle(x, 1504, 58))
-        c.fill("white", c.mask().text((x, 1500), glyph, font("Comfortaa-Bold.ttf", 64)))
-    for x, y, rr in ((130, 700, 26), (960, 760, 32), (120, 1250, 22), (970, 1300, 26), (860, 210, 22)):
+    x0, y0, x1, y1 = 380, 690, 700, 770
+    mid = (y0 + y1) / 2 + 20
+    c.fill("warning_dark", c.mask().poly([(x0 - 30, y0 + 16), (x0 + 10, y0 + 16), (x0 + 10, y1 + 24), (x0 - 30, y1 + 24), (x0 - 10, mid)]))
+    c.fill("warning_dark", c.mask().poly([(x1 + 30, y0 + 16), (x1 - 10, y0 + 16), (x1 - 10, y1 + 24), (x1 + 30, y1 + 24), (x1 + 10, mid)]))
+    c.fill("warning", c.mask().rrect((x0, y0, x1, y1), 14))
+    c.fill("white", c.mask().text((540, 732), "BEST VALUE", font("Comfortaa-Bold.ttf", 44)))
+    # What the coins buy: a hint, an answer, an auto-answer.
+    for x, icon in ((330, "hint"), (540, "answer"), (750, "auto_answer")):
+        c.fill((40, 90, 50), c.mask().circle(x, 1382, 66).blur(5), 80)
+        c.fill("secondary_button_dark", c.mask().circle(x, 1376, 66))
+        c.gradient("secondary_button_light", "secondary_button", c.mask().circle(x, 1368, 62), 1306, 1420)
+        ad_icon(c, icon, x, 1368, 84, "white")
+    for x, y, rr in ((130, 700, 26), (960, 640, 32), (120, 1250, 22), (970, 1300, 26), (860, 210, 22)):
         ad_sparkle(c, x, y, rr)
-    ad_save(c, "ad_store", "house ad: the coin store (full-screen portrait creative)")
+    ad_save(c.final(), "ad_store", "house ad: the coin store (full-screen portrait art)")
 
 
 def ad_open_word_lists():
+    ad_backdrop("ad_open_word_lists", "background_top", "background_bottom", rays=False, centre_y=1150)
     c = Canvas(AD_W, AD_H)
-    ad_backdrop(c, "background_top", "background_bottom", rays=False, centre=(540, 1000))
     ad_title(c, ["MADE WITH", "OPEN WORD", "LISTS"], 580, 112, top="white", bottom="primary_button_light")
     ad_line(c, "Every word comes from free, open lists", 830, 44, colour="text_dark", shadow=None)
     ad_line(c, "shared by people who love words", 890, 44, colour="text_dark", shadow=None)
     # An open book with letters rising from its pages.
-    bx, by = 540, 1370
+    bx, by = 540, 1300
     c.fill((110, 60, 30), c.mask().ellipse((bx - 380, by + 120, bx + 380, by + 200)).blur(14), 90)
     for side in (-1, 1):
         page = [(bx, by - 150), (bx + side * 360, by - 190), (bx + side * 360, by + 130), (bx, by + 160)]
@@ -1491,8 +1509,8 @@ def ad_open_word_lists():
             line = [(bx + side * 50, y0 - 6 + k * 0), (bx + side * 300, y0 - 30)]
             c.fill("panel_border", c.mask().line(line, 10), 140)
     c.fill("panel_shadow", c.mask().line([(bx, by - 150), (bx, by + 160)], 8), 160)
-    for k, (ch, x, y, r) in enumerate((("W", 330, 1070, 56), ("O", 470, 1000, 50), ("R", 620, 1050, 54), ("D", 760, 990, 48),
-                                        ("S", 560, 1150, 40), ("A", 250, 1190, 36), ("E", 850, 1140, 38))):
+    for k, (ch, x, y, r) in enumerate((("W", 330, 1020, 56), ("O", 470, 960, 50), ("R", 620, 1010, 54), ("D", 760, 950, 48),
+                                        ("S", 560, 1095, 40), ("A", 250, 1120, 36), ("E", 850, 1080, 38))):
         colour = "selected_bubble" if k % 2 == 0 else "secondary_button"
         c.fill((110, 60, 30), c.mask().circle(x, y + 8, r).blur(4), 70)
         c.fill("panel", c.mask().circle(x, y, r))
@@ -1503,8 +1521,7 @@ def ad_open_word_lists():
     im = c.final()
     lg = logo_image(560, 190, 92)
     im.alpha_composite(lg, (260, 200))
-    out = im.convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
-    save(out, "ad_open_word_lists", "house ad: made with open word lists (full-screen portrait creative)")
+    ad_save(im, "ad_open_word_lists", "house ad: made with open word lists (full-screen portrait art)")
 
 
 # ---------------------------------------------------------------- contact sheet

@@ -25,16 +25,18 @@ const HouseAdNetwork::Format HouseAdNetwork::kVideo{"VIDEO", 10, 5, false, true}
 const HouseAdNetwork::Format HouseAdNetwork::kRewardedVideo{"REWARD_AD", 10, 0, true, true};
 
 const HouseAdNetwork::Creative HouseAdNetwork::kCreatives[kCreativeCount] = {
-    {"ad_daily_challenge", "PLAY TODAY'S PUZZLE", "Wordloom Daily Challenge"},
-    {"ad_reward_wheel", "SPIN THE WHEEL", "Wordloom Reward Wheel"},
-    {"ad_store", "VISIT THE STORE", "Wordloom Store"},
-    {"ad_open_word_lists", "KEEP PLAYING", "Wordloom"},
+    {"ad_daily_challenge", "PLAY TODAY'S PUZZLE", "button_pill_primary", "Wordloom Daily Challenge"},
+    {"ad_reward_wheel", "SPIN THE WHEEL", "button_pill_green", "Wordloom Reward Wheel"},
+    {"ad_store", "VISIT THE STORE", "button_pill_primary", "Wordloom Store"},
+    {"ad_open_word_lists", "KEEP PLAYING", "button_pill_green", "Wordloom"},
 };
 
 namespace {
 
-// The art of every creative is drawn for this canvas size and covers the screen around its centre.
+// A creative is its art, drawn for the reference canvas and fitted inside the screen, on a backdrop of
+// twice its pixel size that covers whatever is left around it.
 constexpr float kArtWidth = 1080, kArtHeight = 1920;
+constexpr float kBackdropWidth = 1080, kBackdropHeight = 2340;
 
 Color Palette(const std::string& name, Color fallback = Color::White()) {
     auto palette = Resources::LoadJson("palette");
@@ -109,8 +111,8 @@ private:
 
     float elapsed_ = 0;
     bool ended_ = false;
-    Ref<Image> art_;
-    Ref<GameObject> countdownPill_, closeButton_, rewardBadge_;
+    Ref<Image> backdrop_, art_;
+    Ref<GameObject> countdownPill_, closeButton_, rewardBadge_, action_;
     Ref<Text> countdown_;
     Ref<RectTransform> progressFill_;
     Ref<AudioSource> jingle_;
@@ -125,6 +127,8 @@ void HouseAdScreen::Build() {
 
     // Catches every press, so nothing below the ad reacts while it shows.
     AddImage(Fill("Blocker", t), "", dark, true);
+    backdrop_ = AddImage(Node("Backdrop", t, {0.5f, 0.5f}, {0, 0}, {kBackdropWidth, kBackdropHeight}),
+                         std::string(c.sprite) + "_bg", Color::White());
     art_ = AddImage(Node("Creative", t, {0.5f, 0.5f}, {0, 0}, {kArtWidth, kArtHeight}), c.sprite, Color::White());
 
     // Top left: the ad label and who it is from.
@@ -162,16 +166,27 @@ void HouseAdScreen::Build() {
     rewardBadge_ = reward;
 
     // Bottom: the call to action, and a video's progress along the bottom edge.
-    GameObject* action = Node(HouseAdNetwork::kActionButtonName, t, {0.5f, 0}, {0, 170}, {720, 150});
-    AddImage(action, "button_pill_green", Color::White(), true);
+    // The button sits in a holder that breathes, so its own pressed look stays its own.
+    GameObject* holder = Node("AdAction", t, {0.5f, 0}, {0, 170}, {720, 150});
+    holder->rectTransform()->SetPivot({0.5f, 0.5f});
+    holder->rectTransform()->SetAnchoredPosition({0, 245});
+    GameObject* action = Fill(HouseAdNetwork::kActionButtonName, holder->transform());
+    AddImage(action, c.button, Color::White(), true);
     auto* actionClick = action->AddComponent<Button>();
     actionClick->targetGraphic = action->GetComponent<Image>();
     actionClick->onClick.AddListener([this] {
         if (network) network->OnClicked(ad);
     });
-    Text* actionText = AddText(Node("Label", action->transform(), {0.5f, 0.5f}, {0, 6}, {680, 120}), c.action, 50, light, true);
-    actionText->SetMaterialColor("_OutlineColor", Palette("success_dark"));
-    actionText->SetMaterialFloat("_OutlineWidth", 0.12f);
+    Text* actionText = AddText(Node("Label", action->transform(), {0.5f, 0.5f}, {0, 8}, {660, 120}), c.action, 54, light);
+    actionText->autoSize = true;
+    actionText->fontSizeMin = 36;
+    actionText->fontSizeMax = 54;
+    const Color rim = Palette(std::string(c.button) == "button_pill_green" ? "success_dark" : "primary_button_dark");
+    actionText->SetMaterialColor("_OutlineColor", rim);
+    actionText->SetMaterialFloat("_OutlineWidth", 0.16f);
+    actionText->SetMaterialColor("_UnderlayColor", rim.WithAlpha(0.8f));
+    actionText->SetMaterialFloat("_UnderlayOffsetY", -0.08f);
+    action_ = holder;
 
     if (format->moving) {
         GameObject* track = Node("Progress", t, {0.5f, 0}, {0, 0}, {0, 12});
@@ -221,16 +236,25 @@ void HouseAdScreen::Refresh() {
         pill->rectTransform()->SetAnchoredPosition({closeShown ? -152.0f : -36.0f, -40});
     }
     if (GameObject* reward = rewardBadge_.Get()) reward->SetActive(ended_ && format->rewarded);
+    // The call to action breathes, a little, once a second.
+    if (GameObject* action = action_.Get()) {
+        const float beat = 1 + 0.035f * std::sin(elapsed_ * 6.2831853f);
+        action->transform()->SetLocalScale({beat, beat, 1});
+    }
     if (RectTransform* fill = progressFill_.Get()) {
         const float width = fill->transform()->parent()->gameObject()->rectTransform()->rect().width;
         fill->SetSizeDelta({width * std::min(1.0f, elapsed_ / format->seconds), 0});
     }
-    // The art covers the whole screen; a video's picture drifts slowly closer as it plays.
+    // The art fits the screen and its backdrop covers it; a video's picture drifts slowly closer as it plays.
+    const Rect screen = gameObject()->rectTransform()->rect();
+    const float zoom = format->moving ? 1 + 0.03f * std::min(1.0f, elapsed_ / format->seconds) : 1;
     if (Image* art = art_.Get()) {
-        Rect screen = gameObject()->rectTransform()->rect();
-        float cover = std::max(screen.width / kArtWidth, screen.height / kArtHeight);
-        if (format->moving) cover *= 1 + 0.05f * std::min(1.0f, elapsed_ / format->seconds);
-        art->rectTransform()->SetSizeDelta({kArtWidth * cover, kArtHeight * cover});
+        const float fit = std::min(screen.width / kArtWidth, screen.height / kArtHeight) * zoom;
+        art->rectTransform()->SetSizeDelta({kArtWidth * fit, kArtHeight * fit});
+    }
+    if (Image* backdrop = backdrop_.Get()) {
+        const float cover = std::max(screen.width / kBackdropWidth, screen.height / kBackdropHeight) * zoom;
+        backdrop->rectTransform()->SetSizeDelta({kBackdropWidth * cover, kBackdropHeight * cover});
     }
 }
 

@@ -44,10 +44,12 @@ public:
     static const Format kVideo;
     static const Format kRewardedVideo;
 
-    // One of our own creatives: the picture ("sprites/<sprite>"), the call to action and the sponsor line.
+    // One of our own creatives: the art ("sprites/<sprite>", on "sprites/<sprite>_bg"), the call to action
+    // and its button sprite, and the sponsor line.
     struct Creative {
         const char* sprite;
         const char* action;
+        const char* button;
         const char* sponsor;
     };
     static constexpr int kCreativeCount = 4;

@@ -327,6 +327,13 @@ TEST_F(HouseAdTest, Screenshots) {
             wltest::Tap(world, Child(HouseAdNetwork::kCloseButtonName));
             world.RunFor(0.1f);
         }
+        // A rewarded video played to its end.
+        ShowLoaded(net, &HouseAdNetwork::LoadRewardedVideo, &HouseAdNetwork::ShowRewardedVideo, "radvert");
+        world.RunFor(10.5f);
+        backend.BeginFrame(Color::Black());
+        Canvas::RenderAll(backend);
+        backend.Present();
+        EXPECT_TRUE(backend.SaveScreenshot(std::string(folder) + "/ad_rewarded_end_" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
         connections.clear();
     }
 }
