@@ -264,6 +264,7 @@ GameObject* GamePlayScene::Build() {
     hud->CoinsCount = coins;
     hud->levelNo = levelNo;
     hud->HintCount = hintCount;
+    hud->hintButton = hintBtn->gameObject();
     hud->AnsCount = ansCount;
     hud->AutoCompleteCount = autoCount;
     hud->BonusDisplayText = bonusText;

@@ -10,6 +10,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "scenes/Panels.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
 #include "services/TapdaqManager.h"
@@ -100,6 +101,7 @@ void BuildSubMenus() {
     loading.path = "Panels/Loading";
     loading.type = GameState::LOADING;
     smm->subMenus = {loading};
+    for (const SubMenu& panel : PanelSubMenus()) smm->subMenus.push_back(panel);
 }
 
 // The fade: a full-screen image over everything, its "FadeIn" clip covering then uncovering the screen.
@@ -129,9 +131,14 @@ Image* BuildCrossPromotionPanel(const std::string& name, Transform* parent, std:
     GameObject* card = Node("Card", panel->transform(), {0, 40}, {900, 1240});
     AddImage(card, "panel_rounded", Palette("panel"));
     Image* creative = AddImage(Node("Creative", card->transform(), {0, 140}, {800, 800}), "");
+    creative->preserveAspect = true;  // creatives come in any shape
     AddButton(card->transform(), "GetItNowButton", "Get it now", {0, -420}, {560, 170}, "button_pill_green",
               std::move(getItNow));
-    if (cancel) AddButton(card->transform(), "CancelButton", "", {390, 560}, {120, 126}, "button_round_primary", std::move(cancel));
+    if (cancel) {
+        Button* close = AddButton(card->transform(), "CancelButton", "", {390, 560}, {120, 126}, "button_round_primary",
+                                  std::move(cancel));
+        AddImage(Node("Icon", close->transform(), {0, 6}, {64, 64}), "icon_close", Palette("text_light"));
+    }
     panel->SetActive(false);
     return creative;
 }
@@ -156,8 +163,6 @@ void BuildAds() {
                                                    call(&TapdaqUIManager::CancelCategory));
     panels->Overall = panels->overallImg->transform()->parent()->parent()->gameObject();
     panels->Category = panels->categoryImg->transform()->parent()->parent()->gameObject();
-    if (GameObject* cancel = GameObject::Find("AdsManager/Category/Card/CancelButton"))
-        AddImage(Node("Icon", cancel->transform(), {0, 6}, {64, 64}), "icon_close", Palette("text_light"));
 }
 
 void BuildCoinMoveEffect() {
@@ -190,6 +195,7 @@ void BuildManagers() {
 }
 
 void RegisterSharedTemplates() {
+    RegisterPanelTemplates();
     // The flying items: a small picture that homes in on its target and switches itself off.
     auto flying = [](const char* path, const char* sprite, float size) {
         Resources::RegisterTemplate(path, MakeTemplate(path, [sprite, size](GameObject& root) {

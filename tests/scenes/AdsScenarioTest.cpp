@@ -15,15 +15,24 @@
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "platform/audio/AudioSource.h"
+#include <cstdlib>
+
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "services/AdsManager.h"
 #include "services/TapdaqManager.h"
+#include "services/TapdaqUIManager.h"
+#include "support/RecordingAnalytics.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
+#include "ui/PopUp.h"
 #include "ui/SoundManager.h"
 
 using namespace wl;
@@ -118,7 +127,11 @@ protected:
         if (State() == GameState::ENJOYING) Flow()->SetLevelFinish();
         ASSERT_EQ(State(), expected);
         world.RunFor(3);
-        GameManager::Instance->NextLevel();
+        PopUp* panel = nullptr;
+        for (PopUp* p : FindObjectsOfType<PopUp>())
+            if (p->MenuType == expected) panel = p;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(wltest::TapWhenLive(world, panel->nextBtn.Get()));  // the result panel's Next
     }
     void TapHud(const std::string& button) {
         GameObject* go = GameObject::Find("Canvas/Hud/BottomButtons/" + button);
@@ -230,9 +243,16 @@ TEST_F(AdsScenarioTest, WithNoInventoryAHudVideoCascadesToNoAdsAvailableAndTheHu
     }
     EXPECT_FALSE(AdOnScreen());
     EXPECT_EQ(UserPrefs::TotalCoins, coins);
-    EXPECT_EQ(State(), GameState::NO_ADS_AVAILABLE);  // its panel comes later; the state is all there is
+    EXPECT_EQ(State(), GameState::NO_ADS_AVAILABLE);
 
-    // Nothing waits on that state: the wheel, the item buttons and the task's end all still answer the player.
+    // The notice closes with its OK, back to play: the wheel, the item buttons and the task's end all answer.
+    PopUp* notice = nullptr;
+    for (PopUp* p : FindObjectsOfType<PopUp>())
+        if (p->MenuType == GameState::NO_ADS_AVAILABLE) notice = p;
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(wltest::TapWhenLive(world, notice->transform()->Find("Card/OkButton")->gameObject()));
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    world.RunFor(0.5f);
     Hud* hud = TheHud();
     std::vector<Vector3> before;
     for (auto& b : hud->letterContainer->allButtons) before.push_back(b->targetPosition);
@@ -249,6 +269,53 @@ TEST_F(AdsScenarioTest, WithNoInventoryAHudVideoCascadesToNoAdsAvailableAndTheHu
     EXPECT_EQ(UserPrefs::playingLevel, 6);
     EXPECT_EQ(State(), GameState::GAMEPLAY);
     EXPECT_EQ(UserPrefs::TotalCoins, coins + Constants::coinReward_OnCompleteLevel());
+}
+
+// The cross-promotion panels are never switched on by the game itself; when one is up, its buttons work by touch.
+TEST_F(AdsScenarioTest, TheCategoryPanelsButtonsWorkByTouchAndCoverTheGameUnderThem) {
+    auto& rec = wltest::RecordingAnalytics::Install();
+    std::vector<std::string> opened;
+    Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    // A picture backend, so the creative's sprite loads; WL_SCENARIO_SHOTS=<folder> also writes the panel there.
+    auto backend = std::make_unique<HeadlessBackend>(540, 960);
+    const char* shots = std::getenv("WL_SCENARIO_SHOTS");
+    AdNetwork::Install(std::make_unique<HouseAdNetwork>(HouseAdSettings{1, 0.5f, 7}));
+    game_scenes::RegisterAll();
+    SceneManager::LoadScene("GamePlay");  // started alone, as --scene GamePlay does
+    world.RunFor(1);
+    auto* panels = FindObjectOfType<TapdaqUIManager>(true);
+    ASSERT_NE(panels, nullptr);
+    GameObject* category = panels->Category.Get();
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->name(), "Category");
+    EXPECT_FALSE(category->activeSelf());
+
+    UserPrefs::currentLevel = 0;
+    panels->ShowCategory();  // our creative into the panel's picture (the panel itself stays off)
+    EXPECT_EQ(panels->categoryImg->sprite, TapdaqManager::Instance()->DefaultCPImageLarge);
+    ASSERT_TRUE(panels->categoryImg->sprite);
+    category->SetActive(true);
+    if (shots && backend->ok()) {
+        backend->BeginFrame(Color::Black());
+        Canvas::RenderAll(*backend);
+        backend->Present();
+        EXPECT_TRUE(backend->SaveScreenshot(std::string(shots) + "/category-panel.png"));
+    }
+    wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));  // under the panel: not reached
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    rec.design.clear();
+    wltest::Tap(world, GameObject::Find("AdsManager/Category/Card/GetItNowButton"));
+    EXPECT_EQ(rec.design, std::vector<std::string>{"Tapdaq:Category:Click"});
+    EXPECT_EQ(opened, std::vector<std::string>{Constants::ANDROID_RATEUS_LINK()});
+    EXPECT_FALSE(category->activeSelf());
+
+    category->SetActive(true);
+    rec.design.clear();
+    wltest::Tap(world, GameObject::Find("AdsManager/Category/Card/CancelButton"));
+    EXPECT_FALSE(category->activeSelf());
+    EXPECT_TRUE(rec.design.empty());
+    wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));  // the game answers again
+    EXPECT_EQ(State(), GameState::PAUSED);
 }
 
 }  // namespace

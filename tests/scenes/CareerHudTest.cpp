@@ -87,13 +87,12 @@ TEST_F(CareerHudTest, ItemButtonsShowTheFreeCountOrThePriceAndTheFirstTaskGreysT
     UserPrefs::totalAutoCompleteCount = 0;
     UserPrefs::answersCoinsConsumeIncrementVal = 2;
     hud->UpdateUIData();
-    for (const char* b : {"AnswerButton", "AutoAnswerButton", "HintButton"}) {
+    for (const char* b : {"AnswerButton", "AutoAnswerButton"}) {  // the career offers no hints
         EXPECT_FALSE(Shown(Part(b, "Badge"))) << b;
         EXPECT_TRUE(Shown(Part(b, "Price"))) << b;
     }
     EXPECT_EQ(PriceText("AnswerButton"), std::to_string(Constants::coinConsume_OnGetAnswer() + 2 * Constants::coinsIncrementValue()));
     EXPECT_EQ(PriceText("AutoAnswerButton"), std::to_string(UserPrefs::coinConsume_OnGetAutoComplete()));
-    EXPECT_EQ(PriceText("HintButton"), std::to_string(Constants::coinConsume_OnGetHint()));
 }
 
 TEST_F(CareerHudTest, FromItsFirstFrameTheHudShowsTheTaskThatIsLoading) {
