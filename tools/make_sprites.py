@@ -1600,10 +1600,10 @@ def ad_open_word_lists():
     ad_backdrop("ad_open_word_lists", "background_top", "background_bottom", rays=False, centre_y=1150)
     c = Canvas(AD_W, AD_H)
     ad_title(c, ["MADE WITH", "OPEN WORD", "LISTS"], 580, 112, top="white", bottom="primary_button_light")
-    ad_line(c, "Every word comes from free, open lists", 830, 44, colour="text_dark", shadow=None)
-    ad_line(c, "shared by people who love words", 890, 44, colour="text_dark", shadow=None)
+    ad_line(c, "Every word comes from free, open lists", 820, 44, colour="text_dark", shadow=None)
+    ad_line(c, "shared by people who love words", 876, 44, colour="text_dark", shadow=None)
     # An open book with letters rising from its pages.
-    bx, by = 540, 1300
+    bx, by = 540, 1330
     c.fill((110, 60, 30), c.mask().ellipse((bx - 380, by + 120, bx + 380, by + 200)).blur(14), 90)
     for side in (-1, 1):
         page = [(bx, by - 150), (bx + side * 360, by - 190), (bx + side * 360, by + 130), (bx, by + 160)]
@@ -1614,8 +1614,8 @@ def ad_open_word_lists():
             line = [(bx + side * 50, y0 - 6 + k * 0), (bx + side * 300, y0 - 30)]
             c.fill("panel_border", c.mask().line(line, 10), 140)
     c.fill("panel_shadow", c.mask().line([(bx, by - 150), (bx, by + 160)], 8), 160)
-    for k, (ch, x, y, r) in enumerate((("W", 330, 1020, 56), ("O", 470, 960, 50), ("R", 620, 1010, 54), ("D", 760, 950, 48),
-                                        ("S", 560, 1095, 40), ("A", 250, 1120, 36), ("E", 850, 1080, 38))):
+    for k, (ch, x, y, r) in enumerate((("W", 330, 1060, 56), ("O", 470, 1000, 50), ("R", 620, 1050, 54), ("D", 760, 995, 48),
+                                        ("S", 560, 1130, 40), ("A", 250, 1150, 36), ("E", 850, 1115, 38))):
         colour = "selected_bubble" if k % 2 == 0 else "secondary_button"
         c.fill((110, 60, 30), c.mask().circle(x, y + 8, r).blur(4), 70)
         c.fill("panel", c.mask().circle(x, y, r))

@@ -116,6 +116,14 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
         Open(s);
         // A thumb needs about 7 mm: 120 canvas units on a 6-inch phone, and more on a tablet.
         const float thumb = 120.0f * Canvas::CurrentScale();
+        if (!shots.empty()) {
+            // The HUD with every side button up, under the panels.
+            auto* hud = FindObjectOfType<Hud>();
+            for (GameObject* go : {hud->skipLevelButton.Get(), hud->inGame2XRewardButton.Get()}) go->SetActive(true);
+            world.Step();
+            Shot("Hud", s);
+            for (GameObject* go : {hud->skipLevelButton.Get(), hud->inGame2XRewardButton.Get()}) go->SetActive(false);
+        }
         for (const SubMenu& entry : game_scenes::PanelSubMenus()) {
             SCOPED_TRACE(entry.path);
             GameObject* panel = Instantiate(Resources::LoadTemplate(entry.path));
@@ -143,7 +151,10 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
             wltest::Press(world, letter);
             EXPECT_FALSE(LetterButton::isPointerDown) << "the wheel took a touch through the panel";
             wltest::Lift(world);
-            if (!shots.empty()) Dress(panel->GetComponent<PopUp>());
+            if (!shots.empty()) {
+                world.RunFor(2.6f);  // the continue buttons come up
+                Dress(panel->GetComponent<PopUp>());
+            }
             Shot(Name(entry), s);
             if (entry.type == GameState::SELECTCARD) {
                 PopUp* u = panel->GetComponent<PopUp>();
