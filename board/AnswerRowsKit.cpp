@@ -19,7 +19,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/GamePalette.h"
 
 using namespace wl;
@@ -169,13 +168,10 @@ TemplateRef AnswerRowsKit::FlyingLetterTemplate(MoveText::MoveType type) {
 AnswersContainer* AnswerRowsKit::BuildAnswers(Transform* parent, Vector2 at, Vector2 size) {
     GameObject* go = Child("AnswersContainer", parent, size);
     go->rectTransform()->SetAnchoredPosition(at);
-    // The fit sizes the slots before the column lays the rows out in the same frame.
+    // The fit arranges the rows and sizes their slots.
     auto* fit = go->AddComponent<AnswersFit>();
     fit->slotSize = kSlotSize;
     fit->spacing = kRowSpacing;
-    auto* column = go->AddComponent<VerticalLayoutGroup>();
-    column->spacing = kRowSpacing;
-    column->childAlignment = TextAnchor::MiddleCenter;
     auto* rows = go->AddComponent<AnswersContainer>();
     rows->itemPrefab = AnswerSlotTemplate();
     rows->wordParent = AnswerRowTemplate();

@@ -165,7 +165,9 @@ GameObject* GamePlayScene::Build() {
     AddImage(plus, "circle", Palette("success"));
     AddImage(Node("Icon", plus->transform(), {0, 0}, {46, 46}), "icon_plus", Palette("text_light"));
 
-    // Side buttons under the bar: bonus words on the left, the offers on the right.
+    // Side buttons under the bar: bonus words and the challenge on the left; on the right the wheel, the double
+    // reward (its offer or its running period, never both) and the level skip, each in a place of its own, since
+    // the skip can come up while the double reward shows.
     GameObject* side = Anchored("SideButtons", H, top, {0, kSideRowY}, {1080, 170});
     Transform* S = side->transform();
     Button* bonus = RoundButton("BonusButton", S, {-445, 0}, "", "button_round_primary", call(&Hud::OnClickBonusCount), 140);
@@ -178,18 +180,18 @@ GameObject* GamePlayScene::Build() {
     AddImage(Node("Star", bonus->transform(), {0, 6}, {78, 78}), "star_gold");
     Button* challenge = RoundButton("InGameChallengeButton", S, {-305, 0}, "icon_trophy", "button_round_secondary",
                                     call(&Hud::OnClickPlayInGameChallenge), 120);
-    Button* skip = RoundButton("SkipLevelButton", S, {305, 0}, "icon_play", "button_round_secondary",
+    Button* skip = RoundButton("SkipLevelButton", S, {160, 0}, "icon_play", "button_round_secondary",
                                call(&Hud::OnClickSkipLevel), 120);
     skip->gameObject()->SetActive(false);  // offered after repeated misses
     Button* wheelBtn = RoundButton("WheelButton", S, {445, 0}, "icon_wheel", "button_round_primary",
                                    call(&Hud::OnClickWheelBtn), 140);
-    Button* get2x = RoundButton("Get2XButton", S, {305, 0}, "icon_video", "button_round_secondary",
+    Button* get2x = RoundButton("Get2XButton", S, {300, 0}, "icon_video", "button_round_secondary",
                                 call(&Hud::OnClickGet2XReward), 120);
     Label(Node("Label", get2x->transform(), {0, -52}, {120, 40}), "2X", 34, Palette("accent"), 0.15f);
-    GameObject* icon2x = Node("2XIcon", S, {305, -10}, {150, 150});
+    GameObject* icon2x = Node("2XIcon", S, {300, -10}, {140, 140});
     AddImage(icon2x, "circle", Palette("accent"));
-    Label(Node("Label", icon2x->transform(), {0, 22}, {140, 60}), "2X", 52, Palette("text_light"), 0.15f);
-    Text* timer2x = Label(Node("Timer", icon2x->transform(), {0, -34}, {140, 44}), "00:00", 32, Palette("text_light"));
+    Label(Node("Label", icon2x->transform(), {0, 20}, {130, 56}), "2X", 50, Palette("text_light"), 0.15f);
+    Text* timer2x = Label(Node("Timer", icon2x->transform(), {0, -32}, {130, 42}), "00:00", 30, Palette("text_light"));
     icon2x->SetActive(false);
 
     // The board: answer rows in the middle, between the side buttons and the current word.
@@ -264,6 +266,7 @@ GameObject* GamePlayScene::Build() {
     hud->CoinsCount = coins;
     hud->levelNo = levelNo;
     hud->HintCount = hintCount;
+    hud->hintButton = hintBtn->gameObject();
     hud->AnsCount = ansCount;
     hud->AutoCompleteCount = autoCount;
     hud->BonusDisplayText = bonusText;

@@ -10,6 +10,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "scenes/Panels.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
 #include "services/TapdaqManager.h"
@@ -100,6 +101,7 @@ void BuildSubMenus() {
     loading.path = "Panels/Loading";
     loading.type = GameState::LOADING;
     smm->subMenus = {loading};
+    for (const SubMenu& panel : PanelSubMenus()) smm->subMenus.push_back(panel);
 }
 
 // The fade: a full-screen image over everything, its "FadeIn" clip covering then uncovering the screen.
@@ -193,6 +195,7 @@ void BuildManagers() {
 }
 
 void RegisterSharedTemplates() {
+    RegisterPanelTemplates();
     // The flying items: a small picture that homes in on its target and switches itself off.
     auto flying = [](const char* path, const char* sprite, float size) {
         Resources::RegisterTemplate(path, MakeTemplate(path, [sprite, size](GameObject& root) {

@@ -1274,6 +1274,111 @@ def praise():
         save(c.final(), name, f'word-found praise "{word}" in Comfortaa Bold')
 
 
+# ---------------------------------------------------------------- pop-up panels
+
+def panel_sprites():
+    masks = icon_masks()
+
+    def icon_on(im, name, size, centre, tint=(255, 255, 255)):
+        """Pastes a tinted 128 px icon, scaled to `size`, centred at `centre` of a finished picture."""
+        c = Canvas(128, 128)
+        m = c.mask()
+        masks[name](m)
+        c.fill(tint, m)
+        ic = c.final().resize((size, size), Image.LANCZOS)
+        layer = Image.new("RGBA", im.size, (0, 0, 0, 0))
+        layer.paste(ic, (round(centre[0] - size / 2), round(centre[1] - size / 2)))
+        return Image.alpha_composite(im, layer)
+
+    def round_button(base, dark, light):
+        c = Canvas(160, 168)
+        body = c.mask().circle(80, 82, 74)
+        shadowed(c, body, 3, 2, 70)
+        c.fill(dark, body)
+        c.gradient(light, base, c.mask().circle(80, 76, 72), 4, 90)
+        c.fill((255, 255, 255), c.mask().ellipse((36, 14, 124, 50)), 80)
+        return c.final()
+
+    on = ("success", "success_dark", mix("success", "white", 0.45))
+    off = ("disabled_button", "disabled_button_dark", mix("disabled_button", "white", 0.4))
+    for kind in ("sound", "music"):
+        save(icon_on(round_button(*on), kind + "_on", 84, (80, 78)), "toggle_" + kind + "_on",
+             f"green round {kind} switch, on (pause and settings panels)")
+        save(icon_on(round_button(*off), kind + "_off", 84, (80, 78)), "toggle_" + kind + "_off",
+             f"grey round {kind} switch, off (pause and settings panels)")
+
+    # Surprise cards: three backs (one deck is shown at a time) and the face the prize sits on.
+    def card(base, dark, light, name, use):
+        w, h = 250, 360
+        c = Canvas(w, h)
+        body = c.mask().rrect((6, 4, w - 7, h - 9), 28)
+        shadowed(c, body, 4, 3, 90)
+        c.fill((255, 255, 255), body)
+        inner = c.mask().rrect((18, 16, w - 19, h - 21), 20)
+        c.gradient(light, base, inner, 16, h - 20)
+        for i in range(-6, 10):
+            x = i * 34
+            c.fill(dark, c.mask().line([(x, 16), (x + 200, h - 20)], 6).intersect(inner), 60)
+        c.fill(dark, c.mask().circle(w / 2, h / 2 - 6, 70), 140)
+        c.fill((255, 255, 255), c.mask().circle(w / 2, h / 2 - 10, 66), 235)
+        q = c.mask().text((w / 2, h / 2 - 8), "?", font("Comfortaa-Bold.ttf", 104), 255, "mm")
+        c.fill(dark, q)
+        save(c.final(), name, use)
+
+    card("primary_button", "primary_button_dark", "primary_button_light", "card_back",
+         "orange surprise card, face down, with a question mark")
+    card("secondary_button", "secondary_button_dark", "secondary_button_light", "card_back_blue",
+         "blue surprise card, face down, with a question mark")
+    card("success", "success_dark", mix("success", "white", 0.45), "card_back_green",
+         "green surprise card, face down, with a question mark")
+    w, h = 250, 360
+    c = Canvas(w, h)
+    body = c.mask().rrect((6, 4, w - 7, h - 9), 28)
+    shadowed(c, body, 4, 3, 90)
+    c.fill("accent", body)
+    c.gradient("panel", mix("panel", "accent_light", 0.5), c.mask().rrect((16, 14, w - 17, h - 19), 20), 14, h - 20)
+    for x, y in ((36, 36), (w - 36, 36), (36, h - 44), (w - 36, h - 44)):
+        c.fill("accent", c.mask().poly(star_points(x, y, 14, 6, 5)))
+    save(c.final(), "card_front", "surprise card face up: cream with gold rim and corner stars (prize on top)")
+
+    # The special offers' banners: rays, a gift and coins, one colour and coin pile per offer.
+    def banner(name, top, bottom, coins, use):
+        w, h = 780, 320
+        c = Canvas(w, h)
+        body = c.mask().rrect((4, 4, w - 5, h - 9), 36)
+        shadowed(c, body, 4, 3, 80)
+        c.gradient(top, bottom, body, 0, h)
+        for i in range(18):
+            c.fill((255, 255, 255), c.mask().pie(w / 2, h / 2 + 20, 520, i * 20, i * 20 + 10).intersect(body), 28)
+        c.fill("accent_light", c.mask().circle(w / 2, h / 2 + 10, 120).blur(18), 140)
+        gift = Canvas(128, 128)
+        gift.fill("warning_dark", gift.mask().rrect((14, 44, 114, 72), 8))
+        gift.fill("warning", gift.mask().rrect((14, 44, 114, 66), 8))
+        gift.fill("warning_dark", gift.mask().rrect((22, 72, 106, 120), 8))
+        gift.fill("warning", gift.mask().rrect((22, 72, 106, 114), 8))
+        gift.fill("accent", gift.mask().rect((56, 44, 72, 120)))
+        bow = gift.mask().ellipse((24, 12, 64, 48)).ellipse((64, 12, 104, 48))
+        bow.ellipse((36, 22, 58, 38), 0).ellipse((70, 22, 92, 38), 0)
+        gift.fill("accent_dark", bow)
+        gift.fill("accent", gift.mask().circle(64, 42, 10))
+        im = c.final()
+        im.alpha_composite(gift.final().resize((230, 230), Image.LANCZOS), (w // 2 - 115, 30))
+        coin = Canvas(128, 128)
+        coin.fill("accent_dark", coin.mask().circle(64, 66, 58))
+        coin.gradient("accent_light", "accent", coin.mask().circle(64, 62, 56), 8, 100)
+        coin.fill("accent_dark", coin.mask().ring(64, 62, 42, 5), 200)
+        coin.fill("accent_light", coin.mask().poly(star_points(64, 64, 28, 12, 5)))
+        cf = coin.final()
+        spots = ((150, 150, 110), (w - 260, 140, 120), (90, 70, 80), (w - 170, 60, 84), (40, 190, 90), (w - 120, 190, 86))
+        for x, y, size in spots[:coins]:
+            im.alpha_composite(cf.resize((size, size), Image.LANCZOS), (x, y))
+        save(im, name, use)
+
+    banner("offer_starter", "secondary_button", "secondary_button_dark", 2, "starter offer banner: blue rays, a gift and two coins")
+    banner("offer_helper", "night_purple", mix("night_purple", "secondary_button_dark", 0.5), 4,
+           "helper offer banner: purple rays, a gift and four coins")
+    banner("offer_master", "warning", "warning_dark", 6, "master offer banner: red rays, a gift and a pile of coins")
+
 # ---------------------------------------------------------------- house-ad creatives
 
 AD_W, AD_H = 1080, 1920  # full-screen portrait art; keep words and heroes within x 110..970, y 200..1520
@@ -1495,10 +1600,10 @@ def ad_open_word_lists():
     ad_backdrop("ad_open_word_lists", "background_top", "background_bottom", rays=False, centre_y=1150)
     c = Canvas(AD_W, AD_H)
     ad_title(c, ["MADE WITH", "OPEN WORD", "LISTS"], 580, 112, top="white", bottom="primary_button_light")
-    ad_line(c, "Every word comes from free, open lists", 830, 44, colour="text_dark", shadow=None)
-    ad_line(c, "shared by people who love words", 890, 44, colour="text_dark", shadow=None)
+    ad_line(c, "Every word comes from free, open lists", 820, 44, colour="text_dark", shadow=None)
+    ad_line(c, "shared by people who love words", 876, 44, colour="text_dark", shadow=None)
     # An open book with letters rising from its pages.
-    bx, by = 540, 1300
+    bx, by = 540, 1330
     c.fill((110, 60, 30), c.mask().ellipse((bx - 380, by + 120, bx + 380, by + 200)).blur(14), 90)
     for side in (-1, 1):
         page = [(bx, by - 150), (bx + side * 360, by - 190), (bx + side * 360, by + 130), (bx, by + 160)]
@@ -1509,8 +1614,8 @@ def ad_open_word_lists():
             line = [(bx + side * 50, y0 - 6 + k * 0), (bx + side * 300, y0 - 30)]
             c.fill("panel_border", c.mask().line(line, 10), 140)
     c.fill("panel_shadow", c.mask().line([(bx, by - 150), (bx, by + 160)], 8), 160)
-    for k, (ch, x, y, r) in enumerate((("W", 330, 1020, 56), ("O", 470, 960, 50), ("R", 620, 1010, 54), ("D", 760, 950, 48),
-                                        ("S", 560, 1095, 40), ("A", 250, 1120, 36), ("E", 850, 1080, 38))):
+    for k, (ch, x, y, r) in enumerate((("W", 330, 1060, 56), ("O", 470, 1000, 50), ("R", 620, 1050, 54), ("D", 760, 995, 48),
+                                        ("S", 560, 1130, 40), ("A", 250, 1150, 36), ("E", 850, 1115, 38))):
         colour = "selected_bubble" if k % 2 == 0 else "secondary_button"
         c.fill((110, 60, 30), c.mask().circle(x, y + 8, r).blur(4), 70)
         c.fill("panel", c.mask().circle(x, y, r))
@@ -1560,7 +1665,8 @@ def main():
     for f in os.listdir(SPRITES):
         if f.endswith(".png"):
             os.remove(os.path.join(SPRITES, f))
-    groups = [ui_shapes, icons, hand, backgrounds, splash, intro_slides, character, praise, ad_creatives]
+    groups = [ui_shapes, icons, hand, backgrounds, splash, intro_slides, character, praise, ad_creatives,
+              panel_sprites]
     with multiprocessing.Pool(min(len(groups), os.cpu_count() or 1)) as pool:
         for part in pool.map(run_group, [g.__name__ for g in groups]):
             MANIFEST.update(part)

@@ -35,6 +35,7 @@
 #include "services/GAManager.h"
 #include "ui/HudHooks.h"
 #include "ui/SoundManager.h"
+#include "ui/SubMenuManager.h"
 
 using namespace wl;
 
@@ -59,9 +60,21 @@ void Log(const std::string& event) { GAManager::Instance().LogDesignEvent(event)
 
 GameState State() { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }
 
+// Screens of later parts register their panels themselves. Until then their buttons and timers leave the state
+// alone, so the player is never left on a state with nothing on screen.
+bool PanelMissing(GameState state) {
+    if (!SubMenuManager::Instance || SubMenuManager::Instance->HasPanel(state)) return false;
+    Debug::Log("No panel for " + GameStateName(state) + " yet; staying in " + GameStateName(State()));
+    return true;
+}
+
+// Every state the HUD sets is a panel's.
 void SetState(GameState state) {
+    if (PanelMissing(state)) return;
     if (GameManager::Instance) GameManager::Instance->SetGameState(state);
 }
+
+bool InPlay() { return State() == GameState::GAMEPLAY || State() == GameState::DAILYCHALLENGE; }
 
 // The level flow of the running scene, by the name it gives its object.
 void SendToManager(const std::string& method) {
@@ -117,6 +130,7 @@ void Hud::Awake() {
     if (UserPrefs::currentGameType == UserPrefs::GameType::DailyChallenge && ChallengeNo)
         ChallengeNo->SetText("Challenge : " + std::to_string(UserPrefs::dailyChallengeIndex));
     if (BGImage) BGImage->SetSprite(GetLevelBG());
+    SetShown(hintButton, !UserPrefs::isCareerMode());
     ActiveInGameChallengeButton();
     ActiveInGame2XTimerUI();
     SetShown(inGame2XRewardButton, false);
@@ -146,6 +160,7 @@ void Hud::Update() {
     if (Input::GetKeyUp(KeyCode::Escape) &&
         ((State() == GameState::GAMEPLAY && UserPrefs::playingLevel > 5) || State() == GameState::DAILYCHALLENGE))
         OnClickPause();
+    ResumeLevelSkip();
 
     if (UserPrefs::inGame2XRewardAvailable) {
         std::string left = UserPrefs::getRemaing2XRewardTime();
@@ -530,7 +545,8 @@ void Hud::InvokeShowInGameCardSelect(float delay) {
 }
 
 void Hud::ShowInGameCardSelect() {
-    if (!GameManager::Instance) return;
+    // Without its panel the card is not used up: the counters stay for when it can be shown.
+    if (!GameManager::Instance || PanelMissing(GameState::SELECTCARD)) return;
     if (State() == GameState::GAMEPLAY) {
         UserPrefs::showCardSelectPanelAtLevelIndex += Constants::showCardSelectWithIncreamentWith();
         UserPrefs::ShowCardOrChallenge = false;
@@ -735,20 +751,13 @@ void Hud::RewardUser(RewardType type) {
         case RewardType::HUD_FreeCoins: CoinGrant("GamePlay:FreeCoinsAvailed", 2); break;
         case RewardType::FreeRewardOnStoreClose: CoinGrant("FreeCoins:Rewarded", 3); break;
         case RewardType::SkipLevel: {
-            isLevelSkiped = true;
             Log("GamePlay:SkipLevelAvailed");
-            Ref<Hud> self(this);
-            if (State() == GameState::GAMEPLAY) {
-                LevelManager* flow = CareerFlow();
-                if (answersContainer && flow)
-                    answersContainer->ActiveTextWithEffect(flow->words(), [self] {
-                        if (self) self->OnDoneLevelSkip();
-                    });
-            } else if (State() == GameState::DAILYCHALLENGE && HudHooks::revealChallengeBoard) {
-                HudHooks::revealChallengeBoard([self] {
-                    if (self) self->OnDoneLevelSkip();
-                });
+            if (!InPlay()) {
+                // Paid while a panel is up: the skip waits for play to come back to this task.
+                pendingSkipLevel_ = UserPrefs::playingLevel;
+                break;
             }
+            StartLevelSkip();
             break;
         }
         case RewardType::INGAME2XReward:
@@ -760,10 +769,43 @@ void Hud::RewardUser(RewardType type) {
     }
 }
 
+void Hud::StartLevelSkip() {
+    isLevelSkiped = true;
+    Ref<Hud> self(this);
+    if (State() == GameState::GAMEPLAY) {
+        LevelManager* flow = CareerFlow();
+        if (answersContainer && flow)
+            answersContainer->ActiveTextWithEffect(flow->words(), [self] {
+                if (self) self->OnDoneLevelSkip();
+            });
+    } else if (State() == GameState::DAILYCHALLENGE && HudHooks::revealChallengeBoard) {
+        HudHooks::revealChallengeBoard([self] {
+            if (self) self->OnDoneLevelSkip();
+        });
+    }
+}
+
 void Hud::OnDoneLevelSkip() {
     if (State() == GameState::GAMEPLAY) {
         if (LevelManager* flow = CareerFlow()) flow->OnLevelComplete();
     } else if (State() == GameState::DAILYCHALLENGE) {
         if (HudHooks::challengeComplete) HudHooks::challengeComplete();
+    } else {
+        // A panel came up during the reveal: the task completes once play is back.
+        skipDoneWaiting_ = true;
+    }
+}
+
+void Hud::ResumeLevelSkip() {
+    if (!InPlay()) return;
+    if (skipDoneWaiting_) {
+        skipDoneWaiting_ = false;
+        OnDoneLevelSkip();
+    }
+    if (pendingSkipLevel_ >= 0) {
+        const int level = pendingSkipLevel_;
+        pendingSkipLevel_ = -1;
+        // A task finished meanwhile needs no skip; the next one was not paid for.
+        if (level == UserPrefs::playingLevel && !LevelManager::isLevelCompleted && !isLevelSkiped) StartLevelSkip();
     }
 }

@@ -70,6 +70,8 @@ public:
         CoinsEffectPosition_AutoAnswer_End, CoinsEffectPosition_Hints_Start, CoinsEffectPosition_Hints_End,
         CoinsEffectPosition_FreeCoins_Start, CoinsEffectPosition_FreeCoins_Start2, CoinsEffectPosition_FreeCoins_End;
     wl::Ref<HandTutorial> handToturial;
+    // Only the challenge flow sells hints: the career does not offer the button.
+    wl::Ref<wl::GameObject> hintButton;
 
     Hud();
 
@@ -152,6 +154,10 @@ private:
     bool Guarded() const;
     bool GuardedOnFirstLevel() const;
     void CoinGrant(const std::string& event, int effectType);
+    void StartLevelSkip();
+    void ResumeLevelSkip();
     wl::Connection rewardConnection_;
+    int pendingSkipLevel_ = -1;     // the task of a skip paid for while a panel was up
+    bool skipDoneWaiting_ = false;  // a skip's reveal ended while a panel was up
     int shownNewWords_ = -1;  // the bonus count the fill shows
 };

@@ -33,6 +33,7 @@
 #include "services/AdsManager.h"
 #include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
+#include "services/GAInitializer.h"
 #include "services/GAManager.h"
 #include "ui/Hud.h"
 #include "ui/MenuManager.h"
@@ -244,6 +245,7 @@ void PopUp::Start() {
             break;
         case GameState::SETTINGS:
             ShowToggles();
+            SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
             SetText(versionText, "Version " + wl::Application::version());
             break;
         case GameState::INGAMECHALLENGE:
@@ -410,6 +412,9 @@ void PopUp::OnButtonPress(const std::string& ID) {
         UserPrefs::isVibrationOn = !UserPrefs::isVibrationOn;
         UserPrefs::Save();
         SetSprite(Vibration, UserPrefs::isVibrationOn ? VibrationEnable : VibrationDisable);
+    } else if (ID == "Analytics") {
+        GAInitializer::SetAnalyticsEnabled(!GAInitializer::IsAnalyticsEnabled());
+        SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
     } else if (ID == "Close") {
         Close();
     } else if (ID == "Enjoying") {

@@ -37,6 +37,9 @@ public:
     wl::Ref<wl::GameObject> Music, Sound, Vibration;
     std::string MusicEnable, MusicDisable, SoundEnable, SoundDisable, VibrationEnable, VibrationDisable;
     wl::Ref<wl::Text> versionText;
+    // The settings panel's analytics switch (an object with an image) and its two sprites.
+    wl::Ref<wl::GameObject> Analytics;
+    std::string AnalyticsEnable, AnalyticsDisable;
 
     // Pause panel buttons hidden in the challenge scene.
     wl::Ref<wl::GameObject> levelSelection, restartBtn;

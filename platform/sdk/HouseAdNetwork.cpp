@@ -25,10 +25,10 @@ const HouseAdNetwork::Format HouseAdNetwork::kVideo{"VIDEO", 10, 5, false, true}
 const HouseAdNetwork::Format HouseAdNetwork::kRewardedVideo{"REWARD_AD", 10, 0, true, true};
 
 const HouseAdNetwork::Creative HouseAdNetwork::kCreatives[kCreativeCount] = {
-    {"ad_daily_challenge", "PLAY TODAY'S PUZZLE", "button_pill_primary", "Wordloom Daily Challenge"},
-    {"ad_reward_wheel", "SPIN THE WHEEL", "button_pill_green", "Wordloom Reward Wheel"},
-    {"ad_store", "VISIT THE STORE", "button_pill_primary", "Wordloom Store"},
-    {"ad_open_word_lists", "KEEP PLAYING", "button_pill_green", "Wordloom"},
+    {"ad_daily_challenge", "PLAY TODAY'S PUZZLE", "button_pill_primary", "primary_button_dark", "Wordloom Daily Challenge"},
+    {"ad_reward_wheel", "SPIN THE WHEEL", "button_pill_green", "success_dark", "Wordloom Reward Wheel"},
+    {"ad_store", "VISIT THE STORE", "button_pill_primary", "primary_button_dark", "Wordloom Store"},
+    {"ad_open_word_lists", "KEEP PLAYING", "button_pill_green", "success_dark", "Wordloom"},
 };
 
 namespace {
@@ -167,9 +167,8 @@ void HouseAdScreen::Build() {
 
     // Bottom: the call to action, and a video's progress along the bottom edge.
     // The button sits in a holder that breathes, so its own pressed look stays its own.
-    GameObject* holder = Node("AdAction", t, {0.5f, 0}, {0, 170}, {720, 150});
-    holder->rectTransform()->SetPivot({0.5f, 0.5f});
-    holder->rectTransform()->SetAnchoredPosition({0, 245});
+    GameObject* holder = Node("AdAction", t, {0.5f, 0}, {0, 245}, {720, 150});
+    holder->rectTransform()->SetPivot({0.5f, 0.5f});  // breathes about its centre
     GameObject* action = Fill(HouseAdNetwork::kActionButtonName, holder->transform());
     AddImage(action, c.button, Color::White(), true);
     auto* actionClick = action->AddComponent<Button>();
@@ -181,7 +180,7 @@ void HouseAdScreen::Build() {
     actionText->autoSize = true;
     actionText->fontSizeMin = 36;
     actionText->fontSizeMax = 54;
-    const Color rim = Palette(std::string(c.button) == "button_pill_green" ? "success_dark" : "primary_button_dark");
+    const Color rim = Palette(c.buttonRim);
     actionText->SetMaterialColor("_OutlineColor", rim);
     actionText->SetMaterialFloat("_OutlineWidth", 0.16f);
     actionText->SetMaterialColor("_UnderlayColor", rim.WithAlpha(0.8f));

@@ -45,11 +45,12 @@ public:
     static const Format kRewardedVideo;
 
     // One of our own creatives: the art ("sprites/<sprite>", on "sprites/<sprite>_bg"), the call to action
-    // and its button sprite, and the sponsor line.
+    // with its button sprite and the palette colour of its label's rim, and the sponsor line.
     struct Creative {
         const char* sprite;
         const char* action;
         const char* button;
+        const char* buttonRim;
         const char* sponsor;
     };
     static constexpr int kCreativeCount = 4;

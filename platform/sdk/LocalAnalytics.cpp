@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -34,8 +33,6 @@ struct LocalAnalytics::Event {
 };
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A batch is written at least this often, and at once when this many events wait.
 constexpr auto kBatchInterval = std::chrono::milliseconds(200);

@@ -1,4 +1,5 @@
 // The answer rows and the current-word display: building and reusing them, revealing letters, styles, shake and pop.
+#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -291,24 +292,42 @@ TEST_F(RowsTest, SlotPulseOnlyOnTheFirstTwoLevels) {
     }
 }
 
-TEST_F(RowsTest, LongLevelsShrinkTheSlotsToStayInsideTheRowsRectangle) {
+TEST_F(RowsTest, LongLevelsPairRowsInColumnsAndFitTheirSlotsInsideTheRowsRectangle) {
     rows->transform()->AsRect()->SetSizeDelta({1000, 640});
     rows->startSize = {1000, 640};
     Rows({"tea", "eat"});
     EXPECT_EQ(rows->SlotsOf("TEA")[0]->transform()->AsRect()->sizeDelta().x, AnswerRowsKit::kSlotSize);
 
-    Rows({"bay", "lay", "may", "say", "alas", "labs", "lays", "abysmal"});
-    const float size = rows->GetComponent<AnswersFit>()->FittedSize();
-    EXPECT_LT(size, AnswerRowsKit::kSlotSize);
+    // Eight rows: the short ones pair up in two columns, the longest keep the full width below them.
+    const std::vector<std::string> eight = {"bay", "lay", "may", "say", "alas", "labs", "lays", "abysmal"};
+    Rows(eight);
+    const AnswersFit::Plan plan = rows->GetComponent<AnswersFit>()->Arrange();
+    EXPECT_EQ(plan.pairs, 3);
+    EXPECT_LT(plan.size, AnswerRowsKit::kSlotSize);
+    EXPECT_GT(plan.size, 100.0f) << "one column would give 75";
     auto area = rows->transform()->AsRect()->GetWorldCorners();
-    for (const char* word : {"BAY", "ABYSMAL"}) {
-        for (WordItem* item : rows->SlotsOf(word)) {
-            EXPECT_EQ(item->transform()->AsRect()->sizeDelta().x, size);
+    std::vector<std::array<wl::Vector3, 4>> seen;
+    for (const std::string& word : eight) {
+        std::string upper = word;
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (WordItem* item : rows->SlotsOf(upper)) {
+            EXPECT_EQ(item->transform()->AsRect()->sizeDelta().x, plan.size);
             auto c = item->transform()->AsRect()->GetWorldCorners();
-            EXPECT_GE(c[0].y, area[0].y - 0.5f) << word;
-            EXPECT_LE(c[2].y, area[2].y + 0.5f) << word;
+            EXPECT_TRUE(c[0].x >= area[0].x - 0.5f && c[2].x <= area[2].x + 0.5f && c[0].y >= area[0].y - 0.5f &&
+                        c[2].y <= area[2].y + 0.5f)
+                << word << " leaves the rows' rectangle";
+            for (auto& o : seen)
+                EXPECT_FALSE(c[0].x < o[2].x - 0.5f && o[0].x < c[2].x - 0.5f && c[0].y < o[2].y - 0.5f && o[0].y < c[2].y - 0.5f)
+                    << word << " overlaps another slot";
+            seen.push_back(c);
         }
     }
+    // The left column is read first: BAY stands above LAY, and SAY beside BAY.
+    auto at = [&](const char* w) { return rows->FindRow(w)->position(); };
+    EXPECT_LT(at("BAY").x, at("SAY").x);
+    EXPECT_NEAR(at("BAY").y, at("SAY").y, 0.5f);
+    EXPECT_GT(at("BAY").y, at("LAY").y);
+    EXPECT_NEAR(at("ABYSMAL").x, rows->transform()->position().x, 0.5f);
     // Back to a short level: full-size tiles again.
     Rows({"go", "ago"});
     EXPECT_EQ(rows->SlotsOf("AGO")[2]->transform()->AsRect()->sizeDelta().x, AnswerRowsKit::kSlotSize);

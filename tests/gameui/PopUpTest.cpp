@@ -16,11 +16,14 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/base/Clock.h"
+#include "platform/render/HeadlessBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/engine/Application.h"
 #include "services/AdsManager.h"
+#include "services/GAInitializer.h"
 #include "support/DataFolderTest.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/PopUp.h"
@@ -52,9 +55,11 @@ TemplateRef Panel(GameState type) {
         p->Music = node("Music", toggles->transform());
         p->Sound = node("Sound", toggles->transform());
         p->Vibration = node("Vibration", toggles->transform());
-        for (auto& t : {p->Music, p->Sound, p->Vibration}) t->AddComponent<Image>();
-        p->MusicEnable = "music_on", p->MusicDisable = "music_off";
-        p->SoundEnable = "sound_on", p->SoundDisable = "sound_off";
+        p->Analytics = node("Analytics");
+        for (auto& t : {p->Music, p->Sound, p->Vibration, p->Analytics}) t->AddComponent<Image>();
+        p->AnalyticsEnable = "sprites/button_round_primary", p->AnalyticsDisable = "sprites/button_round_disabled";
+        p->MusicEnable = "sprites/button_pill_green", p->MusicDisable = "sprites/button_pill_disabled";
+        p->SoundEnable = "sprites/button_rect_green", p->SoundDisable = "sprites/button_rect_disabled";
         p->versionText = text("Version");
         p->completionrewardText = text("Completion");
         p->doubleRewardText = text("Double");
@@ -84,6 +89,7 @@ protected:
     void SetUp() override {
         rec = &wltest::RecordingAnalytics::Install();
         SceneManager::RegisterScene("GamePlay", [] {});
+        SceneManager::RegisterScene("DailyChallenge", [] {});
         SceneManager::LoadScene("GamePlay");
         world.Step();
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -91,7 +97,8 @@ protected:
         for (GameState s : {GameState::PAUSED, GameState::SETTINGS, GameState::STORE, GameState::NO_ADS_AVAILABLE,
                             GameState::SELECTCARD, GameState::LEVELCOMPLETE, GameState::WORDCOMPLETE,
                             GameState::WHEELOFFORTUNE, GameState::BONUSWORD, GameState::SPECIALOFFER,
-                            GameState::DAILYCHALLENGECOMPLETE, GameState::FREECOINSAFTERSTORE, GameState::SHARE})
+                            GameState::DAILYCHALLENGECOMPLETE, GameState::FREECOINSAFTERSTORE, GameState::SHARE,
+                            GameState::INGAMECHALLENGE})
             Resources::RegisterTemplate("Test/" + GameStateName(s), Panel(s));
     }
     void BuildSound() {
@@ -111,7 +118,8 @@ protected:
         for (GameState s : {GameState::PAUSED, GameState::SETTINGS, GameState::STORE, GameState::NO_ADS_AVAILABLE,
                             GameState::SELECTCARD, GameState::LEVELCOMPLETE, GameState::WORDCOMPLETE,
                             GameState::WHEELOFFORTUNE, GameState::BONUSWORD, GameState::SPECIALOFFER,
-                            GameState::DAILYCHALLENGECOMPLETE, GameState::FREECOINSAFTERSTORE, GameState::SHARE}) {
+                            GameState::DAILYCHALLENGECOMPLETE, GameState::FREECOINSAFTERSTORE, GameState::SHARE,
+                            GameState::INGAMECHALLENGE}) {
             SubMenu m;
             m.path = "Test/" + GameStateName(s);
             m.type = s;
@@ -144,7 +152,14 @@ protected:
     }
     bool Logged(const std::string& e) const { return std::count(rec->design.begin(), rec->design.end(), e) > 0; }
     static std::string TextOf(const Ref<Text>& t) { return t ? t->text() : "<none>"; }
+    static std::string SpriteOf(const Ref<GameObject>& go) {
+        auto* image = go->GetComponent<Image>();
+        if (!image || !image->sprite) return "<none>";
+        const std::string& n = image->sprite->name;
+        return n.substr(n.find_last_of('/') + 1);
+    }
 
+    std::unique_ptr<HeadlessBackend> backend = std::make_unique<HeadlessBackend>(540, 960);  // loads the sprites
     wltest::RecordingAnalytics* rec = nullptr;
     GameManager* gm = nullptr;
     SubMenuManager* smm = nullptr;
@@ -459,6 +474,80 @@ TEST_F(PopUpTest, TheOfferTimerCountsDownFromADay) {
     offer->OnButtonPress("PurchaseOffer");
     EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
     EXPECT_TRUE(log.Contains("GT>> The store is not built yet: the special offer was not bought and nothing was charged"));
+}
+
+TEST_F(PopUpTest, SettingsSwitchesFlipSaveAndShowTheirStateAcrossARestart) {
+    Registry();
+    PopUp* settings = Open({GameState::MAINMENU, GameState::SETTINGS});
+    EXPECT_EQ(TextOf(settings->versionText), "Version " + Application::version());
+    EXPECT_EQ(SpriteOf(settings->Music), "button_pill_green");
+    EXPECT_EQ(SpriteOf(settings->Analytics), "button_round_primary");
+    settings->OnButtonPress("Music");
+    settings->OnButtonPress("Sound");
+    settings->OnButtonPress("Analytics");
+    EXPECT_EQ(SpriteOf(settings->Music), "button_pill_disabled");
+    EXPECT_EQ(SpriteOf(settings->Sound), "button_rect_disabled");
+    EXPECT_EQ(SpriteOf(settings->Analytics), "button_round_disabled");
+    Restart();
+    UserPrefs::Load();
+    EXPECT_FALSE(UserPrefs::isMusic);
+    EXPECT_FALSE(UserPrefs::isSound);
+    EXPECT_FALSE(GAInitializer::IsAnalyticsEnabled());
+}
+
+TEST_F(PopUpTest, TheFirstInGameChallengeIsFreeAndEveryLaterOneComesThroughAVideo) {
+    Registry();
+    for (int played : {0, 1}) {
+        UserPrefs::inGameChallengeIndex = played;
+        PopUp* offer = Open({GameState::GAMEPLAY, GameState::INGAMECHALLENGE});
+        EXPECT_EQ(offer->FreePlayGroup->activeSelf(), played == 0);
+        EXPECT_EQ(offer->RewardedVideoGroup->activeSelf(), played != 0);
+    }
+    UserPrefs::inGameChallengeAvailable = true;
+    AdsManager::rewardUser.Invoke(RewardType::InGameChallenge);
+    EXPECT_TRUE(Logged("GamePlay:InGameChallengePanel:VideoShown"));
+    EXPECT_TRUE(Logged("GamePlay:InGameChallengePanel:Play"));
+    EXPECT_FALSE(UserPrefs::inGameChallengeAvailable);
+    EXPECT_EQ(UserPrefs::currentGameType, UserPrefs::GameType::DailyChallenge);
+    EXPECT_EQ(RunningChallenge::challengeType, ChallengeType::InGameChallenge);
+}
+
+TEST_F(PopUpTest, TheChallengeCompletePanelPaysItsChallengeOnOpening) {
+    Registry();
+    SceneManager::LoadScene("DailyChallenge");
+    world.Step();
+    struct Case {
+        ChallengeType type;
+        int reward;
+        const char* shown;
+    } cases[] = {{ChallengeType::DailyChallenge, 150, "DailyChallenge:PanelShown:DAILYCHALLENGECOMPLETE"},
+                 {ChallengeType::InGameChallenge, 65, "GamePlay:InGameChallenge:PanelShown:DAILYCHALLENGECOMPLETE"}};
+    for (const Case& c : cases) {
+        RunningChallenge::challengeType = c.type;
+        const int coins = UserPrefs::TotalCoins, day = UserPrefs::dailyChallengeIndex,
+                  inGame = UserPrefs::inGameChallengeIndex;
+        PopUp* done = Open({GameState::DAILYCHALLENGE, GameState::DAILYCHALLENGECOMPLETE});
+        EXPECT_TRUE(Logged(c.shown));
+        EXPECT_TRUE(Logged("DailyChallenge:Claim"));
+        EXPECT_EQ(UserPrefs::TotalCoins - coins, c.reward);
+        EXPECT_EQ(UserPrefs::dailyChallengeIndex, day + 1);
+        EXPECT_EQ(UserPrefs::inGameChallengeIndex, inGame + (c.type == ChallengeType::InGameChallenge ? 1 : 0));
+        EXPECT_EQ(TextOf(done->completionrewardText), std::to_string(c.reward) + " Coins");
+        EXPECT_EQ(TextOf(done->doubleRewardText), "+" + std::to_string(std::min(c.reward, 75)));
+    }
+}
+
+TEST_F(PopUpTest, PanelsReportTheAppGoingAwayOnTheFirstFourChaptersOnly) {
+    Registry();
+    Open({GameState::GAMEPLAY, GameState::PAUSED});
+    for (int p : {4, 13}) {
+        UserPrefs::playingLevel = p;
+        Engine::ApplicationPause(true);
+        Engine::ApplicationPause(false);
+    }
+    EXPECT_TRUE(Logged("CompletionPanel:Lv2Step0:ApplicationPause"));
+    EXPECT_TRUE(Logged("CompletionPanel:Lv2Step0:ApplicationResume"));
+    EXPECT_FALSE(Logged("CompletionPanel:Lv5Step0:ApplicationPause"));
 }
 
 }  // namespace

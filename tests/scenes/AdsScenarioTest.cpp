@@ -32,6 +32,7 @@
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
+#include "ui/PopUp.h"
 #include "ui/SoundManager.h"
 
 using namespace wl;
@@ -126,7 +127,11 @@ protected:
         if (State() == GameState::ENJOYING) Flow()->SetLevelFinish();
         ASSERT_EQ(State(), expected);
         world.RunFor(3);
-        GameManager::Instance->NextLevel();
+        PopUp* panel = nullptr;
+        for (PopUp* p : FindObjectsOfType<PopUp>())
+            if (p->MenuType == expected) panel = p;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(wltest::TapWhenLive(world, panel->nextBtn.Get()));  // the result panel's Next
     }
     void TapHud(const std::string& button) {
         GameObject* go = GameObject::Find("Canvas/Hud/BottomButtons/" + button);
@@ -238,9 +243,16 @@ TEST_F(AdsScenarioTest, WithNoInventoryAHudVideoCascadesToNoAdsAvailableAndTheHu
     }
     EXPECT_FALSE(AdOnScreen());
     EXPECT_EQ(UserPrefs::TotalCoins, coins);
-    EXPECT_EQ(State(), GameState::NO_ADS_AVAILABLE);  // its panel comes later; the state is all there is
+    EXPECT_EQ(State(), GameState::NO_ADS_AVAILABLE);
 
-    // Nothing waits on that state: the wheel, the item buttons and the task's end all still answer the player.
+    // The notice closes with its OK, back to play: the wheel, the item buttons and the task's end all answer.
+    PopUp* notice = nullptr;
+    for (PopUp* p : FindObjectsOfType<PopUp>())
+        if (p->MenuType == GameState::NO_ADS_AVAILABLE) notice = p;
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(wltest::TapWhenLive(world, notice->transform()->Find("Card/OkButton")->gameObject()));
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    world.RunFor(0.5f);
     Hud* hud = TheHud();
     std::vector<Vector3> before;
     for (auto& b : hud->letterContainer->allButtons) before.push_back(b->targetPosition);

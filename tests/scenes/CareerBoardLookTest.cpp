@@ -210,6 +210,26 @@ TEST_P(BoardOnScreens, AlreadyFoundLeavesTheRowsInSightAndTheRepeatShakesClearly
     for (size_t i = 0; i < word.size(); ++i) EXPECT_GE(swing[i], 12.0f) << "letter " << i << " of " << word;
 }
 
+TEST_P(BoardOnScreens, LongAnswerListsUseTheBoardsWidthAndKeepTheirSlotsReadable) {
+    OpenAt(273);  // eight answers of three to seven letters
+    ASSERT_EQ(flow->words().size(), 8u);
+    Shot("rows-273");
+    const Box board = WorldBox(hud->answersContainer->transform()->AsRect());
+    std::vector<Box> slots;
+    for (const std::string& w : flow->words())
+        for (WordItem* slot : hud->answersContainer->SlotsOf(w)) slots.push_back(WorldBox(slot->transform()->AsRect()));
+    float smallest = 1e9f;
+    for (size_t a = 0; a < slots.size(); ++a) {
+        const Box& s = slots[a];
+        smallest = std::min(smallest, s.x1 - s.x0);
+        EXPECT_TRUE(s.x0 >= board.x0 - 0.5f && s.x1 <= board.x1 + 0.5f && s.y0 >= board.y0 - 0.5f && s.y1 <= board.y1 + 0.5f)
+            << "slot " << a << " outside the board";
+        for (size_t b = a + 1; b < slots.size(); ++b) EXPECT_FALSE(s.Overlaps(slots[b])) << a << " and " << b;
+    }
+    // Canvas units on the 1080-wide reference: 80 is about 5 mm on a phone.
+    EXPECT_GE(smallest, 80.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BoardOnScreens,
                          ::testing::Values(std::make_pair(1080, 1920), std::make_pair(1080, 2340),
                                            std::make_pair(1536, 2048)),

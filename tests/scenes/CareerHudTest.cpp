@@ -12,6 +12,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
@@ -87,13 +90,12 @@ TEST_F(CareerHudTest, ItemButtonsShowTheFreeCountOrThePriceAndTheFirstTaskGreysT
     UserPrefs::totalAutoCompleteCount = 0;
     UserPrefs::answersCoinsConsumeIncrementVal = 2;
     hud->UpdateUIData();
-    for (const char* b : {"AnswerButton", "AutoAnswerButton", "HintButton"}) {
+    for (const char* b : {"AnswerButton", "AutoAnswerButton"}) {  // the career offers no hints
         EXPECT_FALSE(Shown(Part(b, "Badge"))) << b;
         EXPECT_TRUE(Shown(Part(b, "Price"))) << b;
     }
     EXPECT_EQ(PriceText("AnswerButton"), std::to_string(Constants::coinConsume_OnGetAnswer() + 2 * Constants::coinsIncrementValue()));
     EXPECT_EQ(PriceText("AutoAnswerButton"), std::to_string(UserPrefs::coinConsume_OnGetAutoComplete()));
-    EXPECT_EQ(PriceText("HintButton"), std::to_string(Constants::coinConsume_OnGetHint()));
 }
 
 TEST_F(CareerHudTest, FromItsFirstFrameTheHudShowsTheTaskThatIsLoading) {
@@ -207,6 +209,49 @@ TEST_F(CareerHudTest, TheLineEndFollowsTheFingerButStaysWithinTheDialRadius) {
     wltest::Lift(world);
     EXPECT_FALSE(hud->currentSelectedLine);
     EXPECT_EQ(Hud::currentWord, "");
+}
+
+// The side buttons that can be up together: bonus, challenge, wheel, the level skip after misses, and either
+// the double-reward offer or the running period's icon. Each must be seen whole and take its own taps.
+TEST_F(CareerHudTest, EverySideButtonThatCanShowTogetherIsVisibleAndTakesItsOwnTap) {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Restart();
+        Screen::SetSize(w, h);
+        Open(8);
+        for (bool period : {false, true}) {
+            SCOPED_TRACE(period ? "double-reward period running" : "double reward offered");
+            if (period) UserPrefs::Set2XRewardAvailedTime();
+            hud->skipLevelButton->SetActive(true);
+            hud->inGameChallengeButton->SetActive(true);
+            hud->wheelOfFoutuneBtnOB->SetActive(true);
+            hud->inGame2XRewardButton->SetActive(!period);
+            hud->inGame2XRewardIcon->SetActive(period);
+            world.Step();
+            std::vector<GameObject*> shown;
+            for (Transform* t : GameObject::Find("Canvas/Hud/SideButtons")->transform()->children())
+                if (t->gameObject()->activeSelf()) shown.push_back(t->gameObject());
+            ASSERT_EQ(shown.size(), 5u);
+            auto rect = [](GameObject* go) {
+                auto c = go->rectTransform()->GetWorldCorners();
+                return Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+            };
+            for (size_t i = 0; i < shown.size(); ++i) {
+                Rect a = rect(shown[i]);
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    Rect b = rect(shown[j]);
+                    const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                                       b.y + b.height <= a.y;
+                    EXPECT_TRUE(apart) << shown[i]->name() << " overlaps " << shown[j]->name();
+                }
+                if (!shown[i]->GetComponent<Button>()) continue;
+                Graphic* hit = EventSystem::Raycast({a.x + a.width / 2, a.y + a.height / 2});
+                ASSERT_NE(hit, nullptr) << shown[i]->name();
+                EXPECT_TRUE(hit->transform()->IsChildOf(shown[i]->transform()) || hit->gameObject() == shown[i])
+                    << "a tap on " << shown[i]->name() << " lands on " << hit->gameObject()->name();
+            }
+        }
+    }
 }
 
 }  // namespace

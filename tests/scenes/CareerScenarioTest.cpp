@@ -28,6 +28,7 @@
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
+#include "ui/PopUp.h"
 
 using namespace wl;
 
@@ -157,22 +158,30 @@ protected:
         wltest::Tap(world, go);
     }
 
-    // After the last answer: the result state (through the rate-us prompt when it comes), then what the result
-    // panel's Next button calls.
+    // After the last answer: the result state (through the rate-us prompt when it comes), then the result
+    // panel's Next button.
     void FinishTask(GameState expected) {
         ASSERT_TRUE(world.RunUntil([&] { return State() == expected || State() == GameState::ENJOYING; }, 6));
-        if (State() == GameState::ENJOYING) Flow()->SetLevelFinish();  // what the rate-us buttons call
-        ASSERT_EQ(State(), expected);
+        if (State() == GameState::ENJOYING) TapOn(GameState::ENJOYING, "Card/NoButton");
+        ASSERT_TRUE(world.RunUntil([&] { return State() == expected; }, 2));
         // The player reads the result panel; the flow's last reset of the wheel comes 5 s after the last word.
         world.RunFor(3);
-        GameManager::Instance->NextLevel();
+        TapOn(expected, "Card/NextButton");
         world.RunFor(0.2f);
-        // Offers that open on their own (surprise card, in-game challenge) are closed as their Close would.
-        if (State() == GameState::SELECTCARD || State() == GameState::INGAMECHALLENGE) {
-            bool challenge = State() == GameState::INGAMECHALLENGE;
-            GameManager::Instance->SetGameState(GameState::GAMEPLAY);
-            if (challenge) Flow()->OnCloseInGameChallengePanel();
-        }
+        // Offers that open on their own (surprise card, in-game challenge) are closed with their cross.
+        if (State() == GameState::SELECTCARD) TapOn(GameState::SELECTCARD, "Card/SelectCardPanel/CloseButton");
+        if (State() == GameState::INGAMECHALLENGE) TapOn(GameState::INGAMECHALLENGE, "Card/CloseButton");
+        world.RunFor(0.2f);
+    }
+    // Taps a button of the panel shown for that state.
+    void TapOn(GameState state, const std::string& path) {
+        PopUp* panel = nullptr;
+        for (PopUp* p : FindObjectsOfType<PopUp>())
+            if (p->MenuType == state) panel = p;
+        ASSERT_NE(panel, nullptr) << GameStateName(state);
+        Transform* button = panel->transform()->Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(wltest::TapWhenLive(world, button->gameObject())) << path;
     }
     // Every answer of the task, spelled in the stored order.
     void SolveTask() {

@@ -9,6 +9,12 @@
 #include "platform/engine/Application.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
+#include "scenes/Panels.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "support/DataFolderTest.h"
 #include "ui/FadeController.h"
 #include "board/AnswersContainer.h"
@@ -133,6 +139,124 @@ TEST_F(SweepTest, EveryTemplateInstantiatesWithItsParts) {
              EXPECT_NE(go->transform()->Find("Content/DailyChallengeButton"), nullptr);
          }},
     };
+    // The pop-up panels: the state each one belongs to, its buttons by name and the references its PopUp reads.
+    struct PanelCheck {
+        GameState state;
+        std::vector<std::string> buttons;
+        std::function<void(PopUp&)> refs;
+    };
+    auto coinsFly = [](PopUp& u) { EXPECT_TRUE(u.coinStartPosition && u.coinEndPosition); };
+    auto levelEnd = [coinsFly](PopUp& u) {
+        EXPECT_EQ(u.stars.size(), 3u);
+        EXPECT_TRUE(u.ProgressFill && u.coinsTxt && u.completionrewardText && u.doubleRewardText);
+        EXPECT_TRUE(u.doubleRewardBtn && u.nextBtn && u.homeBtn && u.ContinueImage);
+        coinsFly(u);
+    };
+    auto toggles = [](PopUp& u) {
+        EXPECT_TRUE(u.Sound && u.Music);
+        for (const std::string* sprite : {&u.SoundEnable, &u.SoundDisable, &u.MusicEnable, &u.MusicDisable})
+            EXPECT_NE(Resources::Load<Sprite>(*sprite), nullptr) << *sprite;
+    };
+    const std::map<std::string, PanelCheck> panels = {
+        {"Panels/Pause",
+         {GameState::PAUSED,
+          {"Card/CloseButton", "Card/MainButtons/ResumeButton", "Card/MainButtons/RestartButton",
+           "Card/IconButtons/HomeButton", "Card/IconButtons/LevelsButton", "Card/IconButtons/Sound",
+           "Card/IconButtons/Music"},
+          [toggles](PopUp& u) {
+              toggles(u);
+              // The challenge scene hides these two and respaces their groups.
+              EXPECT_NE(u.levelSelection->transform()->parent()->gameObject()->GetComponent<GridLayoutGroup>(), nullptr);
+              EXPECT_NE(u.restartBtn->transform()->parent()->gameObject()->GetComponent<VerticalLayoutGroup>(), nullptr);
+          }}},
+        {"Panels/Settings",
+         {GameState::SETTINGS,
+          {"Card/CloseButton", "Card/MusicRow/Music", "Card/SoundRow/Sound", "Card/AnalyticsRow/Analytics",
+           "Card/RateButton", "Card/PolicyButton"},
+          [toggles](PopUp& u) {
+              toggles(u);
+              EXPECT_TRUE(u.versionText);
+          }}},
+        {"Panels/Enjoying", {GameState::ENJOYING, {"Card/CloseButton", "Card/YesButton", "Card/NoButton"}, {}}},
+        {"Panels/RateUs", {GameState::RATEUS, {"Card/CloseButton", "Card/RateButton", "Card/LaterButton"}, {}}},
+        {"Panels/FreeCoins", {GameState::FREECOINSAFTERSTORE, {"Card/CloseButton", "Card/WatchButton"}, {}}},
+        {"Panels/NoVideo", {GameState::NO_ADS_AVAILABLE, {"Card/CloseButton", "Card/OkButton"}, {}}},
+        {"Panels/Share",
+         {GameState::SHARE, {"Card/CloseButton", "Card/FacebookButton", "Card/TwitterButton", "Card/MoreButton"}, {}}},
+        {"Panels/InGameChallenge",
+         {GameState::INGAMECHALLENGE,
+          {"Card/CloseButton", "Card/FreePlayGroup/PlayButton", "Card/RewardedVideoGroup/WatchButton"},
+          [](PopUp& u) { EXPECT_TRUE(u.FreePlayGroup && u.RewardedVideoGroup); }}},
+        {"Panels/StepComplete",
+         {GameState::WORDCOMPLETE, {"Card/NextButton", "Card/HomeButton", "Card/DoubleRewardButton"},
+          [levelEnd](PopUp& u) {
+              levelEnd(u);
+              EXPECT_TRUE(u.levelNumberTxt);
+          }}},
+        {"Panels/ChapterComplete",
+         {GameState::LEVELCOMPLETE, {"Card/NextButton", "Card/HomeButton", "Card/DoubleRewardButton"}, levelEnd}},
+        {"Panels/ChallengeComplete",
+         {GameState::DAILYCHALLENGECOMPLETE, {"Card/NextButton", "Card/DoubleRewardButton"},
+          [coinsFly](PopUp& u) {
+              EXPECT_TRUE(u.completionrewardText && u.doubleRewardText && u.doubleRewardBtn && u.nextBtn);
+              coinsFly(u);
+          }}},
+        {"Panels/BonusWords",
+         {GameState::BONUSWORD, {"Card/CloseButton", "Card/Status/Collect", "Card/DoubleRewardButton"},
+          [coinsFly](PopUp& u) {
+              EXPECT_TRUE(u.ProgressFill && u.answersTxt && u.coinsTxt && u.doubleRewardText && u.doubleRewardBtn);
+              ASSERT_TRUE(u.Music && u.Sound);
+              EXPECT_EQ(u.Music->transform()->parent(), u.Sound->transform()->parent());
+              coinsFly(u);
+          }}},
+        {"Panels/SurpriseCard",
+         {GameState::SELECTCARD,
+          {"Card/SelectCardPanel/CloseButton", "Card/SelectCardPanel/Cards/Deck1/Card2",
+           "Card/CardSelectedPanel/CloseButton", "Card/CardSelectedPanel/RevealButton",
+           "Card/SelectedCardRewardPanel/ClaimButton"},
+          [coinsFly](PopUp& u) {
+              EXPECT_TRUE(u.SelectCardPanel && u.CardSelectedPanel && u.SelectedCardRewardPanel);
+              EXPECT_EQ(u.cardsToSelect.size(), 3u);
+              for (Text* t : {u.coinsTxt.Get(), u.hintsTxt.Get(), u.answersTxt.Get()}) {
+                  ASSERT_NE(t, nullptr);
+                  EXPECT_NE(t->transform()->parent(), u.SelectedCardRewardPanel->transform());  // a row to show
+              }
+              coinsFly(u);
+          }}},
+        {"Panels/SpecialOffer",
+         {GameState::SPECIALOFFER, {"Card/CloseButton", "Card/BuyButton"},
+          [](PopUp& u) {
+              EXPECT_TRUE(u.coins && u.hints && u.answers && u.coinsTxt && u.hintsTxt && u.answersTxt);
+              EXPECT_TRUE(u.oldPrice && u.newPrice && u.timerTxt && u.bannerImg);
+          }}},
+    };
+    for (const SubMenu& entry : game_scenes::PanelSubMenus()) EXPECT_EQ(panels.count(entry.path), 1u) << entry.path;
+    for (const auto& [path, check] : panels) {
+        SCOPED_TRACE(path);
+        GameObject* go = Instantiate(Resources::LoadTemplate(path));
+        ASSERT_NE(go, nullptr);
+        PopUp* u = go->GetComponent<PopUp>();
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->MenuType, check.state);
+        EXPECT_NE(go->GetComponent<Canvas>(), nullptr);
+        Transform* backdrop = go->transform()->Find("Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_TRUE(backdrop->gameObject()->GetComponent<Image>()->raycastTarget) << "touches must not reach the screen below";
+        auto* animator = go->GetComponent<Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->HasState("Open"));
+        for (const std::string& name : check.buttons) {
+            Transform* b = go->transform()->Find(name);
+            ASSERT_NE(b, nullptr) << name;
+            auto* button = b->gameObject()->GetComponent<Button>();
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->onClick.listenerCount(), 1) << name;
+        }
+        if (check.refs) check.refs(*u);
+        Destroy(go);
+        world.Step();
+    }
+
     for (const std::string& path : Resources::TemplatePaths()) {
         SCOPED_TRACE(path);
         GameObject* go = Instantiate(Resources::LoadTemplate(path));

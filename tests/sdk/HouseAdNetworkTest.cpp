@@ -249,6 +249,20 @@ TEST_F(HouseAdTest, TheCallToActionIsAClickAndTheAdStays) {
     EXPECT_TRUE(Shown(HouseAdNetwork::kCloseButtonName));
 }
 
+TEST_F(HouseAdTest, EachAdBringsTheNextCreative) {
+    HouseAdNetwork& net = Install({1, 0, 1});
+    std::vector<std::string> sponsors;
+    for (int i = 0; i < HouseAdNetwork::kCreativeCount + 1; ++i) {
+        ShowLoaded(net, &HouseAdNetwork::LoadInterstitial, &HouseAdNetwork::ShowInterstitial, "iadvert");
+        sponsors.push_back(Child("Sponsor")->GetComponent<Text>()->text());
+        world.RunFor(2.1f);
+        wltest::Tap(world, Child(HouseAdNetwork::kCloseButtonName));
+        world.Step();
+    }
+    for (int i = 0; i < HouseAdNetwork::kCreativeCount; ++i) EXPECT_EQ(sponsors[i], HouseAdNetwork::kCreatives[i].sponsor);
+    EXPECT_EQ(sponsors.back(), sponsors.front());
+}
+
 TEST_F(HouseAdTest, ShowingWithNothingLoadedOrOverAnotherAdIsAnError) {
     HouseAdNetwork& net = Install({1, 0, 1});
     net.ShowInterstitial("iadvert");

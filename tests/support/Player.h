@@ -7,6 +7,7 @@
 #include "platform/engine/HeadlessWorld.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 
 namespace wltest {
@@ -25,6 +26,15 @@ inline void Tap(wl::HeadlessWorld& world, wl::GameObject* go) {
     world.Step();
     wl::Input::EnqueuePointer(wl::PointerPhase::Up, p);
     world.Step();
+}
+
+// Waits until the button is shown and can be pressed (panels hold some back for a moment), then taps it.
+inline bool TapWhenLive(wl::HeadlessWorld& world, wl::GameObject* go, float maxSeconds = 6) {
+    auto* button = go ? go->GetComponent<wl::Button>() : nullptr;
+    if (!button || !world.RunUntil([&] { return go->activeInHierarchy() && button->IsInteractable(); }, maxSeconds))
+        return false;
+    Tap(world, go);
+    return true;
 }
 
 // A finger pressed on the object's centre, held for a frame.

@@ -1,0 +1,760 @@
+// The pop-up panels: one template per panel, all in the same look (a dimmed screen, a cream card with its
+// ribbon, thumb-sized pill buttons) and all opening with the same fade and scale. Every button goes through
+// the panel's PopUp by name.
+#include "scenes/Panels.h"
+
+#include <string>
+#include <vector>
+
+#include "core/Constants.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Resources.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/UiKit.h"
+#include "ui/PanelAnimationEvents.h"
+#include "ui/PopUp.h"
+
+using namespace wl;
+using namespace ui_kit;
+
+namespace game_scenes {
+namespace {
+
+constexpr int kPanelOrder = 600;        // over the HUD, under the flying coins and the toast
+constexpr float kCardWidth = 920;
+constexpr float kButtonHeight = 170;    // about 10 mm on a 6-inch phone
+constexpr float kOpenTime = 0.35f;      // length of the opening fade and scale
+
+const char* kSoundOn = "sprites/toggle_sound_on";
+const char* kSoundOff = "sprites/toggle_sound_off";
+const char* kMusicOn = "sprites/toggle_music_on";
+const char* kMusicOff = "sprites/toggle_music_off";
+
+struct Panel {
+    GameObject* root = nullptr;
+    PopUp* popup = nullptr;
+    Transform* card = nullptr;
+    Vector2 size;
+    std::shared_ptr<AnimationClip> open;
+};
+
+Text* Label(GameObject* go, const std::string& text, float size, Color colour, float outline = 0) {
+    Text* t = AddText(go, text, size, colour);
+    if (outline > 0) {
+        t->SetMaterialColor("_OutlineColor", Palette("text_outline"));
+        t->SetMaterialFloat("_OutlineWidth", outline);
+    }
+    return t;
+}
+
+// Body copy on the card: dark, centred, wrapped.
+Text* Body(Transform* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size,
+           float fontSize = 50) {
+    Text* t = Label(Node(name, parent, at, size), text, fontSize, Palette("text_dark"));
+    t->lineSpacing = 1.1f;
+    return t;
+}
+
+// A point on the HUD's coin counter, where coins won on a panel land (the counter sits at the same place on
+// every screen: top centre of the screen, right of the middle).
+Transform* CoinTarget(Transform* root) {
+    GameObject* go = Node("CoinTarget", root, {208, -95}, {10, 10});
+    go->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    return go->transform();
+}
+
+// The panel's root, dim backdrop, card, ribbon and opening animation.
+Panel Begin(GameObject& root, GameState state, const std::string& title, Vector2 size, float y = 0) {
+    Panel p;
+    p.root = &root;
+    p.size = size;
+    root.AddComponent<Canvas>()->sortingOrder = kPanelOrder;
+    p.popup = root.AddComponent<PopUp>();
+    p.popup->MenuType = state;
+
+    // The backdrop dims the screen and takes every touch meant for what lies below.
+    GameObject* backdrop = Fill("Backdrop", root.transform());
+    AddImage(backdrop, "", Palette("overlay_dim").WithAlpha(0.72f), true);
+    backdrop->AddComponent<CanvasGroup>();
+
+    GameObject* card = Node("Card", root.transform(), {0, y}, size);
+    AddImage(card, "panel_bordered", Color::White(), true);
+    card->AddComponent<CanvasGroup>();
+    p.card = card->transform();
+
+    if (!title.empty()) {
+        GameObject* ribbon = Node("Ribbon", p.card, {0, size.y / 2 - 8}, {660, 140});
+        AddImage(ribbon, "panel_header");
+        Text* t = Label(Node("Title", ribbon->transform(), {0, 6}, {620, 120}), title, 62, Palette("text_light"), 0.14f);
+        t->wrap = false;
+        t->autoSize = true;
+        t->fontSizeMax = 62;
+        t->fontSizeMin = 36;
+    }
+
+    p.open = std::make_shared<AnimationClip>("Open");
+    p.open->AddCurve("Backdrop", AnimProperty::Alpha, {{0, 0}, {0.25f, 1}});
+    p.open->AddCurve("Card", AnimProperty::Alpha, {{0, 0, Ease::OutQuad}, {0.18f, 1}});
+    p.open->AddScale("Card", {{0, 0.6f, Ease::OutBack}, {kOpenTime, 1}});
+    auto* animator = root.AddComponent<Animator>();
+    animator->AddState("Open", p.open);
+    root.AddComponent<PanelAnimationEvents>();
+    return p;
+}
+
+// A pill button that presses `id` on the panel.
+Button* Pill(Panel& p, Transform* parent, const std::string& name, const std::string& label, const std::string& id,
+             Vector2 at, Vector2 size, const std::string& sprite, const std::string& icon = "") {
+    Ref<PopUp> popup(p.popup);
+    Button* b = AddButton(parent, name, label, at, size, sprite, [popup, id] {
+        if (popup) popup->OnButtonPress(id);
+    });
+    Text* text = b->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    text->fontSize = std::min(62.0f, size.y * 0.4f);
+    text->wrap = false;
+    text->autoSize = true;
+    text->fontSizeMax = text->fontSize;
+    text->fontSizeMin = 30;
+    if (!icon.empty()) {
+        // The icon sits at the left end of the pill and the label moves over to make room.
+        const float s = size.y * 0.5f;
+        AddImage(Node("Icon", b->transform(), {-size.x / 2 + s * 0.5f + 48, 6}, {s, s}), icon, Palette("text_light"));
+        RectTransform* lr = text->gameObject()->rectTransform();
+        lr->SetSizeDelta({size.x - s - 110, size.y});
+        lr->SetAnchoredPosition({s * 0.5f + 20, 4});
+    }
+    return b;
+}
+
+// A round button on the card's top-right corner: the panel's back action, or a press of `id` when given.
+Button* CloseButton(Panel& p, Transform* on, Vector2 onSize, const std::string& id = "") {
+    Ref<PopUp> popup(p.popup);
+    GameObject* go = Node("CloseButton", on, {onSize.x / 2 - 46, onSize.y / 2 - 46}, {130, 136});
+    AddImage(go, "button_round_primary", Color::White(), true);
+    AddImage(Node("Icon", go->transform(), {0, 5}, {70, 70}), "icon_close", Palette("text_light"));
+    auto* b = go->AddComponent<Button>();
+    b->onClick.AddListener([popup, id] {
+        if (!popup) return;
+        if (id.empty())
+            popup->BackButton();
+        else
+            popup->OnButtonPress(id);
+    });
+    return b;
+}
+
+// A round toggle (sound, music) whose own image shows its state; the panel swaps the sprite.
+GameObject* Toggle(Panel& p, Transform* parent, const std::string& name, const std::string& id, Vector2 at,
+                   const std::string& sprite, float size = 170) {
+    Ref<PopUp> popup(p.popup);
+    GameObject* go = Node(name, parent, at, {size, size * 1.05f});
+    Image* img = go->AddComponent<Image>();
+    img->SetSprite(sprite);
+    img->raycastTarget = true;
+    go->AddComponent<Button>()->onClick.AddListener([popup, id] {
+        if (popup) popup->OnButtonPress(id);
+    });
+    return go;
+}
+
+GameObject* RoundIcon(Panel& p, Transform* parent, const std::string& name, const std::string& id, Vector2 at,
+                      const std::string& icon, const std::string& sprite, float size = 170) {
+    GameObject* go = Toggle(p, parent, name, id, at, "sprites/" + sprite, size);
+    AddImage(Node("Icon", go->transform(), {0, 7}, {size * 0.52f, size * 0.52f}), icon, Palette("text_light"));
+    return go;
+}
+
+// A soft glow and a picture: the hero of a panel's card.
+GameObject* Hero(Transform* parent, const std::string& sprite, Vector2 at, float size, Color glow = Color::White()) {
+    GameObject* g = Node("Glow", parent, at, {size * 1.7f, size * 1.7f});
+    AddImage(g, "glow", glow.WithAlpha(0.9f));
+    GameObject* go = Node("Picture", parent, at, {size, size});
+    AddImage(go, sprite);
+    return go;
+}
+
+// A progress bar with its fill (left to right) and a label over it.
+Image* ProgressBar(Transform* parent, const std::string& name, Vector2 at, Vector2 size, Text** label) {
+    GameObject* track = Node(name, parent, at, size);
+    AddImage(track, "progress_track");
+    GameObject* fillGo = Fill("Fill", track->transform(), 6);
+    Image* fill = AddImage(fillGo, "progress_fill");
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    if (label) {
+        *label = Label(Node("Label", track->transform(), {0, 2}, size), "0%", size.y * 0.62f, Palette("text_light"), 0.16f);
+        (*label)->wrap = false;
+    }
+    return fill;
+}
+
+// A coin, hint or answer icon with an amount to its right.
+GameObject* Amount(Transform* parent, const std::string& name, const std::string& icon, Color iconTint, Vector2 at,
+                   Text** text, float height = 110, const std::string& value = "0") {
+    GameObject* row = Node(name, parent, at, {460, height});
+    AddImage(Node("Icon", row->transform(), {-150, 0}, {height, height}), icon, iconTint);
+    Text* t = Label(Node("Amount", row->transform(), {70, 2}, {300, height}), value, height * 0.6f, Palette("text_dark"));
+    t->alignment = Text::HorizontalAlignment::Left;
+    t->wrap = false;
+    if (text) *text = t;
+    return row;
+}
+
+// A little item badge on a coloured disc (the hint and answer items have white icons).
+GameObject* ItemDisc(Transform* parent, const std::string& name, const std::string& icon, Vector2 at, float size) {
+    GameObject* disc = Node(name, parent, at, {size, size});
+    AddImage(disc, "circle", Palette("secondary_button"));
+    AddImage(Node("Icon", disc->transform(), {0, 0}, {size * 0.66f, size * 0.66f}), icon, Palette("text_light"));
+    return disc;
+}
+
+// The double-reward video button with its next amount ("+25") and the x2 marker.
+Button* DoubleRewardButton(Panel& p, Transform* parent, Vector2 at, Vector2 size, Text** amount) {
+    Button* b = Pill(p, parent, "DoubleRewardButton", "", "DoubleReward", at, size, "button_pill_green", "icon_video");
+    Transform* t = b->transform();
+    Text* label = t->Find("Label")->gameObject()->GetComponent<Text>();
+    label->SetText("Double");
+    RectTransform* lr = label->gameObject()->rectTransform();
+    lr->SetSizeDelta({size.x * 0.42f, size.y});
+    lr->SetAnchoredPosition({-size.x * 0.06f, 4});
+    GameObject* chip = Node("Amount", t, {size.x / 2 - 130, 4}, {200, size.y - 50});
+    AddImage(chip, "button_pill", Palette("success_dark").WithAlpha(0.55f));
+    AddImage(Node("Coin", chip->transform(), {-62, 0}, {64, 64}), "coin");
+    *amount = Label(Node("Text", chip->transform(), {28, 2}, {130, size.y - 60}), "+25", 44, Palette("text_light"), 0.12f);
+    (*amount)->wrap = false;
+    (*amount)->autoSize = true;
+    (*amount)->fontSizeMax = 44;
+    (*amount)->fontSizeMin = 24;
+    return b;
+}
+
+void Finish(Panel& p) { p.root->GetComponent<Animator>()->Play("Open"); }
+
+// ---------------------------------------------------------------- panels without rewards
+
+void BuildPause(GameObject& root) {
+    Panel p = Begin(root, GameState::PAUSED, "Paused", {kCardWidth, 1060});
+    PopUp* u = p.popup;
+    CloseButton(p, p.card, p.size);
+
+    GameObject* list = Node("MainButtons", p.card, {0, 170}, {640, 400});
+    auto* v = list->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 40;
+    v->childAlignment = TextAnchor::MiddleCenter;
+    Pill(p, list->transform(), "ResumeButton", "Resume", "Resume", {}, {640, kButtonHeight + 10}, "button_pill_primary",
+         "icon_play");
+    Button* restart =
+        Pill(p, list->transform(), "RestartButton", "Restart", "Restart", {}, {640, kButtonHeight}, "button_pill_secondary",
+             "icon_shuffle");
+
+    GameObject* row = Node("IconButtons", p.card, {0, -260}, {800, 190});
+    auto* grid = row->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {170, 178};
+    grid->spacing = {26, 0};
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    RoundIcon(p, row->transform(), "HomeButton", "Home", {}, "icon_home", "button_round_secondary");
+    GameObject* levels = RoundIcon(p, row->transform(), "LevelsButton", "Levels", {}, "icon_levels", "button_round_secondary");
+    u->Sound = Toggle(p, row->transform(), "Sound", "Sound", {}, kSoundOn);
+    u->Music = Toggle(p, row->transform(), "Music", "Music", {}, kMusicOn);
+    Body(p.card, "Hint", "Home  \xC2\xB7  Levels  \xC2\xB7  Sound  \xC2\xB7  Music", {0, -400}, {820, 60}, 36)
+        ->color = Palette("text_muted");
+
+    u->levelSelection = levels;
+    u->restartBtn = restart->gameObject();
+    u->SoundEnable = kSoundOn;
+    u->SoundDisable = kSoundOff;
+    u->MusicEnable = kMusicOn;
+    u->MusicDisable = kMusicOff;
+    Finish(p);
+}
+
+// A settings row: a caption on the left and its switch on the right.
+GameObject* SettingRow(Panel& p, const std::string& name, const std::string& caption, float y) {
+    GameObject* row = Node(name, p.card, {0, y}, {780, 190});
+    AddImage(row, "panel_rounded", Palette("panel_border").WithAlpha(0.22f));
+    Text* t = Label(Node("Caption", row->transform(), {-140, 0}, {460, 120}), caption, 54, Palette("text_dark"));
+    t->alignment = Text::HorizontalAlignment::Left;
+    t->wrap = false;
+    return row;
+}
+
+// The analytics switch: a track and a knob, drawn after the analytics service's own state.
+void AnalyticsSwitch(Panel& p, Transform* row) {
+    Ref<PopUp> popup(p.popup);
+    GameObject* sw = Node("Analytics", row, {255, 0}, {230, 130});
+    Image* track = AddImage(sw, "button_pill", Palette("disabled_button"), true);
+    GameObject* knob = Node("Knob", sw->transform(), {-50, 0}, {110, 110});
+    AddImage(knob, "circle", Palette("text_light"));
+    Ref<Image> trackRef(track);
+    Ref<GameObject> knobRef(knob);
+    auto show = [trackRef, knobRef] {
+        const bool on = Analytics::Current().enabled();
+        if (trackRef) trackRef->color = on ? Palette("success") : Palette("disabled_button");
+        if (knobRef) knobRef->rectTransform()->SetAnchoredPosition({on ? 50.0f : -50.0f, 0});
+    };
+    show();
+    sw->AddComponent<Button>()->onClick.AddListener([popup, show] {
+        if (popup) popup->OnButtonPress("Analytics");
+        show();
+    });
+}
+
+void BuildSettings(GameObject& root) {
+    Panel p = Begin(root, GameState::SETTINGS, "Settings", {kCardWidth, 1340});
+    PopUp* u = p.popup;
+    CloseButton(p, p.card, p.size);
+    u->Music = Toggle(p, SettingRow(p, "MusicRow", "Music", 400)->transform(), "Music", "Music", {290, 0}, kMusicOn, 150);
+    u->Sound = Toggle(p, SettingRow(p, "SoundRow", "Sound", 180)->transform(), "Sound", "Sound", {290, 0}, kSoundOn, 150);
+    AnalyticsSwitch(p, SettingRow(p, "AnalyticsRow", "Analytics", -40)->transform());
+    Pill(p, p.card, "RateButton", "Rate Us", "feedback", {0, -250}, {640, kButtonHeight}, "button_pill_primary",
+         "icon_star");
+    Pill(p, p.card, "PolicyButton", "Privacy Policy", "Policy", {0, -450}, {640, kButtonHeight - 20},
+         "button_pill_secondary", "icon_info");
+    u->versionText =
+        Label(Node("Version", p.card, {0, -595}, {700, 60}), "Version " + Application::version(), 36, Palette("text_muted"));
+    u->SoundEnable = kSoundOn;
+    u->SoundDisable = kSoundOff;
+    u->MusicEnable = kMusicOn;
+    u->MusicDisable = kMusicOff;
+    Finish(p);
+}
+
+void BuildEnjoying(GameObject& root) {
+    Panel p = Begin(root, GameState::ENJOYING, "Enjoying Wordloom?", {kCardWidth, 1000});
+    CloseButton(p, p.card, p.size);
+    Hero(p.card, "star_gold", {0, 210}, 230, Palette("accent_light"));
+    Body(p.card, "Question", "Are you having fun\nfinding the words?", {0, -20}, {800, 170}, 54);
+    Pill(p, p.card, "YesButton", "Yes!", "Enjoying", {0, -200}, {640, kButtonHeight}, "button_pill_green", "icon_check");
+    Pill(p, p.card, "NoButton", "Not really", "EnjoyingClose", {0, -385}, {640, kButtonHeight - 20},
+         "button_pill_secondary");
+    Finish(p);
+}
+
+void BuildRateUs(GameObject& root) {
+    Panel p = Begin(root, GameState::RATEUS, "Rate Us", {kCardWidth, 1060});
+    CloseButton(p, p.card, p.size);
+    for (int i = 0; i < 5; ++i) {
+        const float lift = (i == 2) ? 30.0f : (i == 1 || i == 3) ? 14.0f : 0.0f;
+        AddImage(Node("Star" + std::to_string(i + 1), p.card, {-300.0f + i * 150, 250 + lift}, {140, 140}), "star_gold");
+    }
+    Body(p.card, "Message", "Like Wordloom? A quick rating\nhelps us make more puzzles.\nThank you!", {0, 30},
+         {820, 230}, 48);
+    Pill(p, p.card, "RateButton", "Rate Now", "ReviewConfirm", {0, -200}, {640, kButtonHeight}, "button_pill_gold",
+         "icon_star");
+    Pill(p, p.card, "LaterButton", "Later", "ReviewLater", {0, -390}, {640, kButtonHeight - 20},
+         "button_pill_secondary");
+    Finish(p);
+}
+
+// Free coins for a video: after leaving the store without a purchase.
+void BuildFreeCoins(GameObject& root) {
+    Panel p = Begin(root, GameState::FREECOINSAFTERSTORE, "Free Coins", {kCardWidth, 1040});
+    CloseButton(p, p.card, p.size);
+    Hero(p.card, "coin", {0, 220}, 220, Palette("accent_light"));
+    AddImage(Node("Coin2", p.card, {-130, 160}, {120, 120}), "coin");
+    AddImage(Node("Coin3", p.card, {135, 170}, {110, 110}), "coin");
+    Body(p.card, "Message",
+         "Watch a short video and get\n<color=#e0941c>" + std::to_string(Constants::coinReward_FreeCoins()) +
+             " coins</color> for free!",
+         {0, -30}, {820, 170}, 52);
+    Pill(p, p.card, "WatchButton", "Watch Video", "WatchVideoOnStoreClose", {0, -250}, {680, kButtonHeight + 10},
+         "button_pill_green", "icon_video");
+    Body(p.card, "Note", "No, thanks: tap the cross", {0, -400}, {700, 60}, 34)->color = Palette("text_muted");
+    Finish(p);
+}
+
+void BuildNoAds(GameObject& root) {
+    Panel p = Begin(root, GameState::NO_ADS_AVAILABLE, "No Video", {kCardWidth, 900});
+    CloseButton(p, p.card, p.size);
+    GameObject* disc = Node("Picture", p.card, {0, 170}, {220, 220});
+    AddImage(disc, "circle", Palette("disabled_button"));
+    AddImage(Node("Icon", disc->transform(), {0, 0}, {140, 140}), "icon_video", Palette("text_light"));
+    Body(p.card, "Message", "No video is ready right now.\nPlease try again in a little while.", {0, -70}, {820, 160},
+         48);
+    Pill(p, p.card, "OkButton", "OK", "Close", {0, -270}, {520, kButtonHeight}, "button_pill_primary");
+    Finish(p);
+}
+
+void BuildShare(GameObject& root) {
+    Panel p = Begin(root, GameState::SHARE, "Share", {kCardWidth, 1080});
+    CloseButton(p, p.card, p.size);
+    GameObject* disc = Node("Picture", p.card, {0, 280}, {200, 200});
+    AddImage(disc, "circle", Palette("secondary_button"));
+    AddImage(Node("Icon", disc->transform(), {0, 0}, {120, 120}), "icon_share", Palette("text_light"));
+    Body(p.card, "Message", "Tell your friends about Wordloom!", {0, 110}, {820, 90}, 48);
+    Pill(p, p.card, "FacebookButton", "Facebook", "Share_Facebook", {0, -60}, {640, kButtonHeight - 10},
+         "button_pill_secondary");
+    Pill(p, p.card, "TwitterButton", "Twitter", "Share_Twitter", {0, -235}, {640, kButtonHeight - 10},
+         "button_pill_secondary");
+    Pill(p, p.card, "MoreButton", "More...", "Share_More", {0, -410}, {640, kButtonHeight - 10}, "button_pill_primary",
+         "icon_share");
+    Finish(p);
+}
+
+void BuildInGameChallenge(GameObject& root) {
+    Panel p = Begin(root, GameState::INGAMECHALLENGE, "Bonus Challenge", {kCardWidth, 1120});
+    PopUp* u = p.popup;
+    CloseButton(p, p.card, p.size, "InGameChallengeClose");
+    GameObject* disc = Node("Picture", p.card, {0, 270}, {230, 230});
+    AddImage(Node("Glow", p.card, {0, 270}, {380, 380}), "glow", Palette("accent_light"));
+    AddImage(disc, "circle", Palette("accent"));
+    AddImage(Node("Icon", disc->transform(), {0, 0}, {150, 150}), "icon_trophy", Palette("text_light"));
+    Body(p.card, "Message",
+         "Solve a crossword challenge and win\n<color=#e0941c>" +
+             std::to_string(Constants::coinReward_OnInGameChallengeComplete()) + " coins</color>!",
+         {0, 40}, {820, 170}, 50);
+
+    GameObject* free = Node("FreePlayGroup", p.card, {0, -230}, {800, 300});
+    Pill(p, free->transform(), "PlayButton", "Play Free", "InGameChallengePlay", {0, 30}, {660, kButtonHeight + 10},
+         "button_pill_green", "icon_play");
+    Body(free->transform(), "Note", "Your first challenge is on us", {0, -110}, {760, 60}, 36)->color =
+        Palette("text_muted");
+    GameObject* video = Node("RewardedVideoGroup", p.card, {0, -230}, {800, 300});
+    Pill(p, video->transform(), "WatchButton", "Watch & Play", "InGameChallengeWatchVideo", {0, 30},
+         {660, kButtonHeight + 10}, "button_pill_green", "icon_video");
+    Body(video->transform(), "Note", "Watch a short video to play", {0, -110}, {760, 60}, 36)->color =
+        Palette("text_muted");
+    video->SetActive(false);
+    u->FreePlayGroup = free;
+    u->RewardedVideoGroup = video;
+    Finish(p);
+}
+
+// ---------------------------------------------------------------- reward panels
+
+// The three stars over the level-end card, popping in one after the other.
+void Stars(Panel& p, float y) {
+    const Vector2 at[3] = {{-230, y - 30}, {0, y + 10}, {230, y - 30}};
+    const float size[3] = {170, 220, 170};
+    const float tilt[3] = {14, 0, -14};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Star" + std::to_string(i + 1);
+        GameObject* star = Node(name, p.card, at[i], {size[i], size[i]});
+        star->transform()->SetLocalEulerZ(tilt[i]);
+        AddImage(star, "star_gold");
+        star->SetActive(false);
+        p.popup->stars.push_back(star);
+        const float t0 = kOpenTime + 0.12f * i;
+        p.open->AddScale("Card/" + name, {{0, 0}, {t0, 0, Ease::OutBack}, {t0 + 0.3f, 1}});
+    }
+}
+
+// The step and chapter panels.
+void BuildLevelEnd(GameObject& root, bool chapter) {
+    Panel p = Begin(root, chapter ? GameState::LEVELCOMPLETE : GameState::WORDCOMPLETE,
+                    chapter ? "Chapter Complete!" : "Well Done!", {kCardWidth, 1300}, -40);
+    PopUp* u = p.popup;
+    Stars(p, 440);
+
+    if (chapter) {
+        Body(p.card, "Caption", "You finished the chapter!", {0, 270}, {800, 80}, 50);
+    } else {
+        GameObject* badge = Node("LevelBadge", p.card, {0, 270}, {360, 110});
+        AddImage(badge, "button_pill", Palette("secondary_button"));
+        u->levelNumberTxt = Label(Node("LevelNumber", badge->transform(), {0, 2}, {340, 100}), "LVL : 1", 54,
+                                  Palette("text_light"), 0.12f);
+    }
+
+    Body(p.card, "ProgressCaption", "Chapter progress", {0, 160}, {760, 60}, 38)->color = Palette("text_muted");
+    Text* percent = nullptr;
+    u->ProgressFill = ProgressBar(p.card, "Progress", {0, 95}, {700, 76}, &percent);
+    u->coinsTxt = percent;
+
+    GameObject* reward = Node("Reward", p.card, {0, -70}, {560, 140});
+    AddImage(reward, "button_pill", Palette("accent_light").WithAlpha(0.75f));
+    GameObject* coin = Node("Coin", reward->transform(), {-150, 0}, {120, 120});
+    AddImage(coin, "coin");
+    u->completionrewardText = Label(Node("Amount", reward->transform(), {60, 2}, {300, 120}), "+0", 72,
+                                    Palette("accent_dark"), 0);
+    u->completionrewardText->wrap = false;
+    u->coinStartPosition = coin->transform();
+    u->coinEndPosition = CoinTarget(root.transform());
+
+    Text* next = nullptr;
+    u->doubleRewardBtn = DoubleRewardButton(p, p.card, {0, -270}, {720, kButtonHeight + 10}, &next)->gameObject();
+    u->doubleRewardText = next;
+    GameObject* glow = Node("ContinueImage", p.card, {0, -470}, {760, 240});
+    AddImage(glow, "glow", Palette("accent_light"));
+    u->ContinueImage = glow;
+    u->nextBtn = Pill(p, p.card, "NextButton", "Next", "Next", {0, -470}, {560, kButtonHeight}, "button_pill_primary",
+                      "icon_play")->gameObject();
+    u->homeBtn = Pill(p, p.card, "HomeButton", "Home", "Home", {0, -470}, {560, kButtonHeight}, "button_pill_secondary",
+                      "icon_home")->gameObject();
+    u->homeBtn->SetActive(false);
+
+    // The fill starts once the card has landed; the won coins fly a moment later.
+    p.open->AddEvent(kOpenTime + 0.2f, "OnEnableProgressFill");
+    p.open->AddEvent(kOpenTime + 0.3f, "PlayCoinEffectonLevelEnd");
+    Finish(p);
+}
+
+void BuildChallengeComplete(GameObject& root) {
+    Panel p = Begin(root, GameState::DAILYCHALLENGECOMPLETE, "Challenge Complete!", {kCardWidth, 1200});
+    PopUp* u = p.popup;
+    GameObject* disc = Node("Picture", p.card, {0, 280}, {230, 230});
+    AddImage(Node("Glow", p.card, {0, 280}, {400, 400}), "glow", Palette("accent_light"));
+    AddImage(disc, "circle", Palette("accent"));
+    AddImage(Node("Icon", disc->transform(), {0, 0}, {150, 150}), "icon_trophy", Palette("text_light"));
+    Body(p.card, "Caption", "Puzzle solved! Your reward:", {0, 110}, {800, 70}, 44)->color = Palette("text_muted");
+
+    GameObject* reward = Node("Reward", p.card, {0, -20}, {640, 140});
+    AddImage(reward, "button_pill", Palette("accent_light").WithAlpha(0.75f));
+    GameObject* coin = Node("Coin", reward->transform(), {-210, 0}, {120, 120});
+    AddImage(coin, "coin");
+    u->completionrewardText =
+        Label(Node("Amount", reward->transform(), {50, 2}, {420, 120}), "0 Coins", 64, Palette("accent_dark"), 0);
+    u->completionrewardText->wrap = false;
+    u->completionrewardText->autoSize = true;
+    u->completionrewardText->fontSizeMax = 64;
+    u->coinStartPosition = coin->transform();
+    u->coinEndPosition = CoinTarget(root.transform());
+
+    Text* next = nullptr;
+    u->doubleRewardBtn = DoubleRewardButton(p, p.card, {0, -220}, {720, kButtonHeight + 10}, &next)->gameObject();
+    u->doubleRewardText = next;
+    GameObject* glow = Node("ContinueImage", p.card, {0, -420}, {760, 240});
+    AddImage(glow, "glow", Palette("accent_light"));
+    u->ContinueImage = glow;
+    u->nextBtn = Pill(p, p.card, "NextButton", "Continue", "ChallengeCompleteNext", {0, -420}, {600, kButtonHeight},
+                      "button_pill_primary", "icon_play")->gameObject();
+    Finish(p);
+}
+
+void BuildBonusWords(GameObject& root) {
+    Panel p = Begin(root, GameState::BONUSWORD, "Bonus Words", {kCardWidth, 1240});
+    PopUp* u = p.popup;
+    CloseButton(p, p.card, p.size);
+    Hero(p.card, "star_gold", {0, 340}, 200, Palette("accent_light"));
+    Body(p.card, "Message", "Find extra words that are not\nin the rows to earn coins.", {0, 150}, {820, 150}, 46);
+
+    Text* count = nullptr;
+    u->ProgressFill = ProgressBar(p.card, "Progress", {0, 30}, {700, 86}, &count);
+    u->answersTxt = count;
+    count->SetText("0/4");
+
+    GameObject* reward = Node("Reward", p.card, {0, -100}, {560, 120});
+    AddImage(reward, "button_pill", Palette("accent_light").WithAlpha(0.75f));
+    AddImage(Node("Coin", reward->transform(), {-190, 0}, {100, 100}), "coin");
+    u->coinsTxt = Label(Node("Amount", reward->transform(), {40, 2}, {400, 100}), "25 COINS", 52, Palette("accent_dark"));
+    u->coinsTxt->wrap = false;
+    u->coinsTxt->autoSize = true;
+    u->coinsTxt->fontSizeMax = 52;
+    u->coinStartPosition = reward->transform()->Find("Coin");
+    u->coinEndPosition = CoinTarget(root.transform());
+
+    // Below the target a line of encouragement; at the target the collect button. Shown once the fill ends.
+    GameObject* status = Node("Status", p.card, {0, -290}, {800, 200});
+    GameObject* ahead = Node("KeepGoing", status->transform(), {0, 0}, {800, 200});
+    Body(ahead->transform(), "Text", "Keep finding words\nto fill the bar!", {0, 0}, {800, 160}, 46)->color =
+        Palette("text_muted");
+    Ref<PopUp> popup(p.popup);
+    Button* collect = AddButton(status->transform(), "Collect", "Collect", {0, 0}, {600, kButtonHeight},
+                                "button_pill_gold", [popup] {
+                                    if (popup) popup->BackButton();
+                                });
+    u->Music = ahead;
+    u->Sound = collect->gameObject();
+
+    Text* next = nullptr;
+    u->doubleRewardBtn = DoubleRewardButton(p, p.card, {0, -485}, {720, kButtonHeight}, &next)->gameObject();
+    u->doubleRewardText = next;
+    u->doubleRewardBtn->SetActive(false);
+    p.open->AddEvent(kOpenTime + 0.15f, "OnEnableProgressFill");
+    Finish(p);
+}
+
+// A face-down surprise card: the card back with a question mark.
+GameObject* CardBack(Panel& p, Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool button) {
+    GameObject* card = Node(name, parent, at, size);
+    Image* img = AddImage(card, "card_back", Color::White(), button);
+    (void)img;
+    if (button) {
+        Ref<PopUp> popup(p.popup);
+        card->AddComponent<Button>()->onClick.AddListener([popup] {
+            if (popup) popup->OnButtonPress("SelectSurpriseCard");
+        });
+    }
+    return card;
+}
+
+void BuildSurpriseCard(GameObject& root) {
+    Panel p = Begin(root, GameState::SELECTCARD, "Surprise!", {kCardWidth, 1300});
+    PopUp* u = p.popup;
+    Ref<PopUp> popup(p.popup);
+
+    // 1. Pick a card.
+    GameObject* select = Fill("SelectCardPanel", p.card);
+    CloseButton(p, select->transform(), p.size, "CloseSurpriseCardPanel1");
+    Body(select->transform(), "Message", "Pick a card to find\nyour surprise gift!", {0, 420}, {820, 150}, 50);
+    GameObject* cards = Node("Cards", select->transform(), {0, 20}, {860, 560});
+    const char* looks[3] = {"card_back", "card_back_blue", "card_back_green"};
+    for (int i = 0; i < 3; ++i) {
+        // The three looks of the deck; the panel shows one of them, as a fan of three cards.
+        GameObject* fan = Node(std::string("Deck") + std::to_string(i + 1), cards->transform(), {0, 0}, {860, 560});
+        for (int c = 0; c < 3; ++c) {
+            GameObject* card = CardBack(p, fan->transform(), "Card" + std::to_string(c + 1), {-270.0f + c * 270, c == 1 ? 20.0f : 0.0f},
+                                        {250, 360}, true);
+            card->GetComponent<Image>()->SetSprite(std::string("sprites/") + looks[i]);
+            card->transform()->SetLocalEulerZ(c == 0 ? 8.0f : c == 2 ? -8.0f : 0.0f);
+            p.open->AddCurve("Card/SelectCardPanel/Cards/" + std::string(fan->name()) + "/" + card->name(),
+                             AnimProperty::PositionY,
+                             {{0, -900}, {kOpenTime + 0.1f * c, -900, Ease::OutBack},
+                              {kOpenTime + 0.1f * c + 0.35f, c == 1 ? 20.0f : 0.0f}});
+        }
+        fan->SetActive(i == 0);
+        u->cardsToSelect.push_back(fan);
+    }
+    Body(select->transform(), "Note", "Tap a card", {0, -330}, {700, 60}, 38)->color = Palette("text_muted");
+
+    // 2. The chosen card, still face down: a video turns it over.
+    GameObject* chosen = Fill("CardSelectedPanel", p.card);
+    CloseButton(p, chosen->transform(), p.size, "CloseSurpriseCardPanel2");
+    Body(chosen->transform(), "Message", "Watch a short video\nto turn your card over!", {0, 420}, {820, 150}, 50);
+    AddImage(Node("Glow", chosen->transform(), {0, 40}, {620, 620}), "glow", Palette("accent_light"));
+    CardBack(p, chosen->transform(), "Card", {0, 40}, {320, 460}, false);
+    Pill(p, chosen->transform(), "RevealButton", "Reveal", "WatchVideoToShowCard", {0, -360}, {620, kButtonHeight + 10},
+         "button_pill_green", "icon_video");
+    chosen->SetActive(false);
+
+    // 3. The card face up with the prize.
+    GameObject* reward = Fill("SelectedCardRewardPanel", p.card);
+    Body(reward->transform(), "Message", "You found a gift!", {0, 450}, {820, 90}, 54);
+    AddImage(Node("Glow", reward->transform(), {0, 60}, {680, 680}), "glow", Palette("accent_light"));
+    GameObject* face = Node("CardFace", reward->transform(), {0, 60}, {340, 480});
+    AddImage(face, "card_front");
+    auto prize = [&](const std::string& name, const std::string& icon, bool disc, Text** text) {
+        GameObject* row = Node(name, face->transform(), {0, 0}, {320, 460});
+        if (disc)
+            ItemDisc(row->transform(), "Icon", icon, {0, 60}, 170);
+        else
+            AddImage(Node("Icon", row->transform(), {0, 60}, {180, 180}), icon);
+        *text = Label(Node("Amount", row->transform(), {0, -120}, {300, 110}), "0", 80, Palette("accent_dark"));
+        (*text)->wrap = false;
+        row->SetActive(false);
+        return row;
+    };
+    Text* coinsText = nullptr;
+    Text* hintsText = nullptr;
+    Text* answersText = nullptr;
+    GameObject* coinRow = prize("Coins", "coin", false, &coinsText);
+    prize("Hints", "icon_answer", true, &hintsText);
+    prize("Answers", "icon_auto_answer", true, &answersText);
+    u->coinsTxt = coinsText;
+    u->hintsTxt = hintsText;
+    u->answersTxt = answersText;
+    Pill(p, reward->transform(), "ClaimButton", "Claim", "ClaimCardReward", {0, -360}, {560, kButtonHeight},
+         "button_pill_gold", "icon_check");
+    reward->SetActive(false);
+    u->coinStartPosition = coinRow->transform()->Find("Icon");
+    u->coinEndPosition = CoinTarget(root.transform());
+
+    u->SelectCardPanel = select;
+    u->CardSelectedPanel = chosen;
+    u->SelectedCardRewardPanel = reward;
+    p.open->AddEvent(kOpenTime, "PlayCardsSlideSoundEffect");
+    p.open->AddEvent(kOpenTime + 0.55f, "PlayCardsShowSoundEffect");
+    Finish(p);
+}
+
+void BuildSpecialOffer(GameObject& root) {
+    Panel p = Begin(root, GameState::SPECIALOFFER, "Special Offer", {kCardWidth, 1360});
+    PopUp* u = p.popup;
+    CloseButton(p, p.card, p.size);
+    GameObject* banner = Node("Banner", p.card, {0, 400}, {780, 320});
+    u->bannerImg = AddImage(banner, "offer_starter");
+
+    GameObject* items = Node("Items", p.card, {0, 90}, {780, 260});
+    AddImage(items, "panel_rounded", Palette("panel_border").WithAlpha(0.22f));
+    Text* t = nullptr;
+    u->coins = Amount(items->transform(), "Coins", "coin", Color::White(), {-10, 80}, &t, 96, "0");
+    u->coinsTxt = t;
+    GameObject* hints = Node("Hints", items->transform(), {-180, -60}, {340, 110});
+    ItemDisc(hints->transform(), "Icon", "icon_answer", {-100, 0}, 96);
+    u->hintsTxt = Label(Node("Amount", hints->transform(), {50, 2}, {180, 100}), "x0", 56, Palette("text_dark"));
+    u->hintsTxt->alignment = Text::HorizontalAlignment::Left;
+    u->hints = hints;
+    GameObject* answers = Node("Answers", items->transform(), {180, -60}, {340, 110});
+    ItemDisc(answers->transform(), "Icon", "icon_auto_answer", {-100, 0}, 96);
+    u->answersTxt = Label(Node("Amount", answers->transform(), {50, 2}, {180, 100}), "x0", 56, Palette("text_dark"));
+    u->answersTxt->alignment = Text::HorizontalAlignment::Left;
+    u->answers = answers;
+    for (GameObject* row : {u->coins.Get(), hints, answers}) row->SetActive(false);
+
+    // The old price struck through, the new one large.
+    GameObject* old = Node("OldPrice", p.card, {-200, -120}, {300, 90});
+    u->oldPrice = Label(old, "$ 0", 52, Palette("text_muted"));
+    AddImage(Node("Strike", old->transform(), {0, 0}, {150, 8}), "", Palette("warning"))->transform()->SetLocalEulerZ(-8);
+    u->newPrice = Label(Node("NewPrice", p.card, {140, -120}, {360, 110}), "$ 0", 80, Palette("warning_dark"));
+    Pill(p, p.card, "BuyButton", "Buy Now", "PurchaseOffer", {0, -320}, {640, kButtonHeight + 10}, "button_pill_gold",
+         "icon_store");
+    GameObject* timer = Node("Timer", p.card, {0, -510}, {640, 90});
+    AddImage(timer, "button_pill", Palette("overlay_dim").WithAlpha(0.7f));
+    u->timerTxt = Label(Node("Text", timer->transform(), {0, 2}, {600, 80}), "EXPIRES IN 24:00:00", 40,
+                        Palette("text_light"));
+    u->timerTxt->wrap = false;
+    Finish(p);
+}
+
+struct Entry {
+    const char* path;
+    GameState state;
+    bool keepOne;  // a panel that waits for a video stays when the no-video notice opens over it
+    void (*build)(GameObject&);
+};
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries = {
+        {"Panels/Pause", GameState::PAUSED, false, BuildPause},
+        {"Panels/Settings", GameState::SETTINGS, false, BuildSettings},
+        {"Panels/Enjoying", GameState::ENJOYING, false, BuildEnjoying},
+        {"Panels/RateUs", GameState::RATEUS, false, BuildRateUs},
+        {"Panels/FreeCoins", GameState::FREECOINSAFTERSTORE, false, BuildFreeCoins},
+        {"Panels/NoVideo", GameState::NO_ADS_AVAILABLE, false, BuildNoAds},
+        {"Panels/Share", GameState::SHARE, false, BuildShare},
+        {"Panels/InGameChallenge", GameState::INGAMECHALLENGE, true, BuildInGameChallenge},
+        {"Panels/StepComplete", GameState::WORDCOMPLETE, true, [](GameObject& r) { BuildLevelEnd(r, false); }},
+        {"Panels/ChapterComplete", GameState::LEVELCOMPLETE, true, [](GameObject& r) { BuildLevelEnd(r, true); }},
+        {"Panels/ChallengeComplete", GameState::DAILYCHALLENGECOMPLETE, true, BuildChallengeComplete},
+        {"Panels/BonusWords", GameState::BONUSWORD, true, BuildBonusWords},
+        {"Panels/SurpriseCard", GameState::SELECTCARD, true, BuildSurpriseCard},
+        {"Panels/SpecialOffer", GameState::SPECIALOFFER, false, BuildSpecialOffer},
+    };
+    return entries;
+}
+
+}  // namespace
+
+void RegisterPanelTemplates() {
+    for (const Entry& e : Entries()) {
+        const std::string name = std::string(e.path).substr(std::string("Panels/").size());
+        Resources::RegisterTemplate(e.path, MakeTemplate(name, e.build));
+    }
+}
+
+std::vector<SubMenu> PanelSubMenus() {
+    std::vector<SubMenu> out;
+    for (const Entry& e : Entries()) {
+        SubMenu m;
+        m.path = e.path;
+        m.type = e.state;
+        m.AutoDestroyOnNext = !e.keepOne;
+        out.push_back(m);
+    }
+    return out;
+}
+
+}  // namespace game_scenes

@@ -1,0 +1,175 @@
+// Every pop-up panel over the career scene on a phone, a tall phone and a tablet: the card and every button on
+// screen and large enough for a thumb, the panel's touches kept from the board below.
+// WL_PANEL_SHOTS=<folder> also writes each panel as "<panel>-<width>x<height>.png" there.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "board/LetterButton.h"
+#include "board/LetterContainer.h"
+#include "core/LevelManager.h"
+#include "core/UserPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/GameScenes.h"
+#include "scenes/Panels.h"
+#include "support/DataFolderTest.h"
+#include "support/Player.h"
+#include "ui/Hud.h"
+#include "ui/PopUp.h"
+
+using namespace wl;
+
+namespace {
+
+struct ScreenSize {
+    int w, h;
+};
+constexpr ScreenSize kSizes[] = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
+
+class PanelsTest : public wltest::DataFolderTest {
+protected:
+    void SetUp() override {
+        if (const char* d = std::getenv("WL_PANEL_SHOTS")) shots = d;
+    }
+    void Open(ScreenSize s) {
+        backend.reset();
+        Restart();
+        if (!shots.empty()) backend = std::make_unique<HeadlessBackend>(s.w, s.h);
+        Screen::SetSize(s.w, s.h);
+        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 10;
+        UserPrefs::isFirstlaunch = false;
+        UserPrefs::Save();
+        game_scenes::RegisterAll();
+        SceneManager::LoadScene("GamePlay");
+        world.Step();
+        ASSERT_TRUE(world.RunUntil(
+            [] {
+                auto* f = FindObjectOfType<LevelManager>();
+                return f && f->currentLevel && !LevelManager::isLevelCompleted;
+            },
+            8));
+        world.RunFor(1.5f);
+    }
+    void Shot(const std::string& name, ScreenSize s) {
+        if (!backend || !backend->ok()) return;
+        backend->BeginFrame(Color::Black());
+        Canvas::RenderAll(*backend);
+        backend->Present();
+        EXPECT_TRUE(backend->SaveScreenshot(shots + "/" + name + "-" + std::to_string(s.w) + "x" + std::to_string(s.h) +
+                                            ".png"));
+    }
+    // The object's rectangle in screen pixels.
+    static Rect OnScreen(GameObject* go) {
+        auto c = go->rectTransform()->GetWorldCorners();
+        Vector2 a = EventSystem::CanvasToScreen({c[0].x, c[0].y});
+        Vector2 b = EventSystem::CanvasToScreen({c[2].x, c[2].y});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    static std::string Name(const SubMenu& m) { return m.path.substr(m.path.find('/') + 1); }
+
+    // What the panel shows once it has set itself up, for the pictures.
+    void Dress(PopUp* u) {
+        for (auto& star : u->stars) star->SetActive(true);
+        if (u->ProgressFill) u->ProgressFill->fillAmount = 0.66f;
+        auto set = [](Ref<Text>& t, const char* v) {
+            if (t) t->SetText(v);
+        };
+        switch (u->MenuType) {
+            case GameState::WORDCOMPLETE:
+            case GameState::LEVELCOMPLETE:
+                set(u->coinsTxt, "66%");
+                set(u->completionrewardText, "+10");
+                set(u->levelNumberTxt, "LVL : 4");
+                break;
+            case GameState::DAILYCHALLENGECOMPLETE: set(u->completionrewardText, "50 Coins"); break;
+            case GameState::BONUSWORD:
+                set(u->answersTxt, "3/4");
+                u->ProgressFill->fillAmount = 0.75f;
+                u->Sound->SetActive(false);
+                break;
+            case GameState::SPECIALOFFER:
+                for (auto* row : {&u->coins, &u->hints, &u->answers}) (*row)->SetActive(true);
+                set(u->coinsTxt, "1500");
+                set(u->hintsTxt, "x5");
+                set(u->answersTxt, "x5");
+                set(u->oldPrice, "$ 4.99");
+                set(u->newPrice, "$ 1.99");
+                set(u->timerTxt, "EXPIRES IN 23:59:59");
+                break;
+            default: break;
+        }
+        world.Step();
+    }
+
+    std::string shots;
+    std::unique_ptr<HeadlessBackend> backend;
+};
+
+TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard) {
+    for (ScreenSize s : kSizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Open(s);
+        // A thumb needs about 7 mm: 120 canvas units on a 6-inch phone, and more on a tablet.
+        const float thumb = 120.0f * Canvas::CurrentScale();
+        if (!shots.empty()) {
+            // The HUD with every side button up, under the panels.
+            auto* hud = FindObjectOfType<Hud>();
+            for (GameObject* go : {hud->skipLevelButton.Get(), hud->inGame2XRewardButton.Get()}) go->SetActive(true);
+            world.Step();
+            Shot("Hud", s);
+            for (GameObject* go : {hud->skipLevelButton.Get(), hud->inGame2XRewardButton.Get()}) go->SetActive(false);
+        }
+        for (const SubMenu& entry : game_scenes::PanelSubMenus()) {
+            SCOPED_TRACE(entry.path);
+            GameObject* panel = Instantiate(Resources::LoadTemplate(entry.path));
+            ASSERT_NE(panel, nullptr);
+            world.RunFor(1.2f);
+            GameObject* card = panel->transform()->Find("Card")->gameObject();
+            Rect r = OnScreen(card);
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.width, s.w + 0.5f);
+            EXPECT_LE(r.y + r.height, s.h + 0.5f);
+            int buttons = 0;
+            for (Button* b : panel->GetComponentsInChildren<Button>(false)) {
+                Rect br = OnScreen(b->gameObject());
+                EXPECT_GE(std::min(br.width, br.height), thumb) << b->gameObject()->name();
+                EXPECT_TRUE(br.x >= 0 && br.y >= 0 && br.x + br.width <= s.w + 0.5f && br.y + br.height <= s.h + 0.5f)
+                    << b->gameObject()->name();
+                ++buttons;
+            }
+            EXPECT_GT(buttons, 0);
+            // A tap on the dim backdrop beside the card reaches nothing of the board below.
+            auto* hud = FindObjectOfType<Hud>();
+            ASSERT_NE(hud, nullptr);
+            GameObject* letter = hud->letterContainer->allButtons.at(0)->gameObject();
+            wltest::Press(world, letter);
+            EXPECT_FALSE(LetterButton::isPointerDown) << "the wheel took a touch through the panel";
+            wltest::Lift(world);
+            if (!shots.empty()) Dress(panel->GetComponent<PopUp>());
+            Shot(Name(entry), s);
+            if (entry.type == GameState::SELECTCARD) {
+                PopUp* u = panel->GetComponent<PopUp>();
+                u->SelectCardPanel->SetActive(false);
+                u->CardSelectedPanel->SetActive(true);
+                world.Step();
+                Shot(Name(entry) + "-chosen", s);
+                u->CardSelectedPanel->SetActive(false);
+                u->SelectedCardRewardPanel->SetActive(true);
+                u->coinsTxt->transform()->parent()->gameObject()->SetActive(true);
+                u->coinsTxt->SetText("25");
+                world.Step();
+                Shot(Name(entry) + "-reward", s);
+            }
+            Destroy(panel);
+            world.Step();
+        }
+    }
+}
+
+}  // namespace
