@@ -84,12 +84,17 @@ void AnswersFit::LateUpdate() {
     const float top = (static_cast<float>(lines) * s + static_cast<float>(lines - 1) * gap - s) / 2;
 
     for (int i = 0; i < n; ++i) {
+        // Left column, right column (on the same lines), then one row a line.
         int line = i - plan.pairs;
-        float x = 0, w = width(rows[static_cast<size_t>(i)].length);
+        float x = 0;
+        float w = width(rows[static_cast<size_t>(i)].length);
         if (i < plan.pairs) {
-            line = i, x = leftX, w = leftWidth;
+            line = i;
+            x = leftX;
+            w = leftWidth;
         } else if (i < 2 * plan.pairs) {
-            x = rightX, w = rightWidth;
+            x = rightX;
+            w = rightWidth;
         }
         wl::Transform* row = rows[static_cast<size_t>(i)].row;
         if (auto* rowRect = row->AsRect()) {

@@ -14,7 +14,6 @@
 #include "board/WordItem.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/ui/Canvas.h"
@@ -39,9 +38,11 @@ Box WorldBox(RectTransform* rect) {
     return {c[0].x, c[0].y, c[2].x, c[2].y};
 }
 
-class CareerBoardLookTest : public wltest::DataFolderTest {
+// The career scene on one screen size, started on its own at a task as `wordloom --scene GamePlay` would.
+class BoardOnScreens : public wltest::DataFolderTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    void Open(int task, int width, int height) {
+    void OpenAt(int task) {
+        const int width = GetParam().first, height = GetParam().second;
         if (const char* dirName = std::getenv("WL_BOARD_SHOTS")) shots = dirName;
         backend = std::make_unique<HeadlessBackend>(width, height);
         size = std::to_string(width) + "x" + std::to_string(height);
@@ -147,11 +148,6 @@ std::vector<std::string> CoveredLetters(Hud* hud) {
     return out;
 }
 
-class BoardOnScreens : public CareerBoardLookTest, public ::testing::WithParamInterface<std::pair<int, int>> {
-protected:
-    void OpenAt(int task) { Open(task, GetParam().first, GetParam().second); }
-};
-
 TEST_P(BoardOnScreens, FoundAndBonusWordsKeepEveryLetterWholeThroughTheirEffects) {
     struct Case {
         int task;
@@ -161,7 +157,7 @@ TEST_P(BoardOnScreens, FoundAndBonusWordsKeepEveryLetterWholeThroughTheirEffects
     for (const Case& c : {Case{7, "BET", 3}, Case{9, "RIDE", 4}, Case{15, "AT", 2}}) {
         SCOPED_TRACE(c.word);
         Restart();
-        Open(c.task, GetParam().first, GetParam().second);
+        OpenAt(c.task);
         Spell(c.word);
         std::vector<std::string> covered;
         size_t most = 0;
