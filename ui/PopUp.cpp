@@ -357,6 +357,9 @@ void PopUp::Leave(bool surpriseCardRule) {
         SetState(currentMenu->PreviousState);
     } else if (surpriseCardRule && PreviousState() == GameState::SELECTCARD) {
         SetState(UserPrefs::isCareerMode() ? GameState::GAMEPLAY : GameState::DAILYCHALLENGE);
+        // Play comes back rather than the card, so a card panel kept under this one goes too.
+        for (PopUp* card : wl::FindObjectsOfType<PopUp>(true))
+            if (card->MenuType == GameState::SELECTCARD) wl::Destroy(card->gameObject());
     } else {
         PopState();
     }
