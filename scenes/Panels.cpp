@@ -240,6 +240,18 @@ Button* DoubleRewardButton(Panel& p, Transform* parent, Vector2 at, Vector2 size
     return b;
 }
 
+// In the double reward's place when no video can be shown: a cheer between two sparkles.
+GameObject* ContinueNote(Transform* parent, Vector2 at) {
+    GameObject* note = Node("ContinueImage", parent, at, {720, 150});
+    AddImage(note, "button_pill", Palette("accent_light").WithAlpha(0.45f));
+    Label(Node("Text", note->transform(), {0, 2}, {520, 120}), "Great job, keep going!", 46, Palette("accent_dark"))->wrap =
+        false;
+    for (float x : {-300.0f, 300.0f})
+        AddImage(Node("Sparkle", note->transform(), {x, 0}, {64, 64}), "sparkle", Palette("accent"));
+    note->SetActive(false);
+    return note;
+}
+
 void Finish(Panel& p) { p.root->GetComponent<Animator>()->Play("Open"); }
 
 // ---------------------------------------------------------------- panels without rewards
@@ -334,7 +346,7 @@ void BuildSettings(GameObject& root) {
 }
 
 void BuildEnjoying(GameObject& root) {
-    Panel p = Begin(root, GameState::ENJOYING, "Enjoying Wordloom?", {kCardWidth, 1000});
+    Panel p = Begin(root, GameState::ENJOYING, "Having Fun?", {kCardWidth, 1000});
     CloseButton(p, p.card, p.size);
     Hero(p.card, "star_gold", {0, 210}, 230, Palette("accent_light"));
     Body(p.card, "Question", "Are you having fun\nfinding the words?", {0, -20}, {800, 170}, 54);
@@ -353,7 +365,7 @@ void BuildRateUs(GameObject& root) {
     }
     Body(p.card, "Message", "Like Wordloom? A quick rating\nhelps us make more puzzles.\nThank you!", {0, 30},
          {820, 230}, 48);
-    Pill(p, p.card, "RateButton", "Rate Now", "ReviewConfirm", {0, -200}, {640, kButtonHeight}, "button_pill_gold",
+    Pill(p, p.card, "RateButton", "Rate Now", "ReviewConfirm", {0, -200}, {640, kButtonHeight}, "button_pill_primary",
          "icon_star");
     Pill(p, p.card, "LaterButton", "Later", "ReviewLater", {0, -390}, {640, kButtonHeight - 20},
          "button_pill_secondary");
@@ -414,7 +426,7 @@ void BuildInGameChallenge(GameObject& root) {
     AddImage(disc, "circle", Palette("accent"));
     AddImage(Node("Icon", disc->transform(), {0, 0}, {150, 150}), "icon_trophy", Palette("text_light"));
     Body(p.card, "Message",
-         "Solve a crossword challenge and win\n<color=#e0941c>" +
+         "Solve a bonus crossword\nand win <color=#e0941c>" +
              std::to_string(Constants::coinReward_OnInGameChallengeComplete()) + " coins</color>!",
          {0, 40}, {820, 170}, 50);
 
@@ -487,9 +499,7 @@ void BuildLevelEnd(GameObject& root, bool chapter) {
     Text* next = nullptr;
     u->doubleRewardBtn = DoubleRewardButton(p, p.card, {0, -270}, {720, kButtonHeight + 10}, &next)->gameObject();
     u->doubleRewardText = next;
-    GameObject* glow = Node("ContinueImage", p.card, {0, -470}, {760, 240});
-    AddImage(glow, "glow", Palette("accent_light"));
-    u->ContinueImage = glow;
+    u->ContinueImage = ContinueNote(p.card, {0, -270});
     u->nextBtn = Pill(p, p.card, "NextButton", "Next", "Next", {0, -470}, {560, kButtonHeight}, "button_pill_primary",
                       "icon_play")->gameObject();
     u->homeBtn = Pill(p, p.card, "HomeButton", "Home", "Home", {0, -470}, {560, kButtonHeight}, "button_pill_secondary",
@@ -526,9 +536,7 @@ void BuildChallengeComplete(GameObject& root) {
     Text* next = nullptr;
     u->doubleRewardBtn = DoubleRewardButton(p, p.card, {0, -220}, {720, kButtonHeight + 10}, &next)->gameObject();
     u->doubleRewardText = next;
-    GameObject* glow = Node("ContinueImage", p.card, {0, -420}, {760, 240});
-    AddImage(glow, "glow", Palette("accent_light"));
-    u->ContinueImage = glow;
+    u->ContinueImage = ContinueNote(p.card, {0, -220});
     u->nextBtn = Pill(p, p.card, "NextButton", "Continue", "ChallengeCompleteNext", {0, -420}, {600, kButtonHeight},
                       "button_pill_primary", "icon_play")->gameObject();
     Finish(p);
@@ -563,7 +571,7 @@ void BuildBonusWords(GameObject& root) {
         Palette("text_muted");
     Ref<PopUp> popup(p.popup);
     Button* collect = AddButton(status->transform(), "Collect", "Collect", {0, 0}, {600, kButtonHeight},
-                                "button_pill_gold", [popup] {
+                                "button_pill_green", [popup] {
                                     if (popup) popup->BackButton();
                                 });
     u->Music = ahead;
@@ -657,7 +665,7 @@ void BuildSurpriseCard(GameObject& root) {
     u->hintsTxt = hintsText;
     u->answersTxt = answersText;
     Pill(p, reward->transform(), "ClaimButton", "Claim", "ClaimCardReward", {0, -360}, {560, kButtonHeight},
-         "button_pill_gold", "icon_check");
+         "button_pill_green", "icon_check");
     reward->SetActive(false);
     u->coinStartPosition = coinRow->transform()->Find("Icon");
     u->coinEndPosition = CoinTarget(root.transform());
@@ -699,7 +707,7 @@ void BuildSpecialOffer(GameObject& root) {
     u->oldPrice = Label(old, "$ 0", 52, Palette("text_muted"));
     AddImage(Node("Strike", old->transform(), {0, 0}, {150, 8}), "", Palette("warning"))->transform()->SetLocalEulerZ(-8);
     u->newPrice = Label(Node("NewPrice", p.card, {140, -120}, {360, 110}), "$ 0", 80, Palette("warning_dark"));
-    Pill(p, p.card, "BuyButton", "Buy Now", "PurchaseOffer", {0, -320}, {640, kButtonHeight + 10}, "button_pill_gold",
+    Pill(p, p.card, "BuyButton", "Buy Now", "PurchaseOffer", {0, -320}, {640, kButtonHeight + 10}, "button_pill_green",
          "icon_store");
     GameObject* timer = Node("Timer", p.card, {0, -510}, {640, 90});
     AddImage(timer, "button_pill", Palette("overlay_dim").WithAlpha(0.7f));

@@ -266,16 +266,8 @@ bool TapdaqManager::IsCPLoaded(AdTypes type, AdSizes size) const {
     return false;
 }
 
+// No served picture is ever held (IsCPLoaded is false throughout), so this is always our own creative.
 void TapdaqManager::ShowCrosspromotionAd(wl::Image* image, AdTypes type, AdSizes size) {
-    if (IsCPLoaded(type, size)) {
-        // A served picture; the game's network never serves one, so this is the path of a real network only.
-        const bool overall = type == AdTypes::CPOverAll;
-        const bool large = size == AdSizes::Large;
-        if (image) image->SetSprite(overall ? (large ? OverallSpriteLarge : OverallSpriteSmall)
-                                            : (large ? CategorySpriteLarge : CategorySpriteSmall));
-        Log(overall ? TapdaqGAEvents::CPOverallShow : TapdaqGAEvents::CPCategoryShow);
-        return;
-    }
     Debug::Log("GT >> Cp Not Laoded. Showing Default CP");
     if (size == AdSizes::Large && DefaultCPImageLarge && image) {
         image->SetSprite(DefaultCPImageLarge);

@@ -151,7 +151,10 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
             wltest::Press(world, letter);
             EXPECT_FALSE(LetterButton::isPointerDown) << "the wheel took a touch through the panel";
             wltest::Lift(world);
-            if (!shots.empty()) Dress(panel->GetComponent<PopUp>());
+            if (!shots.empty()) {
+                world.RunFor(2.6f);  // the continue buttons come up
+                Dress(panel->GetComponent<PopUp>());
+            }
             Shot(Name(entry), s);
             if (entry.type == GameState::SELECTCARD) {
                 PopUp* u = panel->GetComponent<PopUp>();
