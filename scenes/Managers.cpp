@@ -227,7 +227,7 @@ void RegisterSharedTemplates() {
     }));
 
     Resources::RegisterTemplate("Panels/Loading", MakeTemplate("Loading", [](GameObject& root) {
-        root.AddComponent<Canvas>()->sortingOrder = 500;
+        root.AddComponent<Canvas>()->sortingOrder = 700;  // over any panel still open while the next scene loads
         root.AddComponent<PopUp>()->MenuType = GameState::LOADING;
         AddImage(Fill("Backdrop", root.transform()), "bg_menu", Color::White(), true);
         GameObject* logo = Node("Logo", root.transform(), {0, 420}, {900, 300});

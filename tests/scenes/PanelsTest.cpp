@@ -17,6 +17,7 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Panels.h"
+#include "services/CoinMoveEffect.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
@@ -173,6 +174,38 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
             world.Step();
         }
     }
+}
+
+// The step panel's own animation starts the progress fill and, after it, sends the won coins to the counter.
+TEST_F(PanelsTest, TheStepPanelsAnimationFillsTheProgressAndFliesTheCoinsToTheCounter) {
+    Open({1080, 1920});
+    UserPrefs::playingLevel = 11;  // the second step of a chapter is done
+    GameObject* panel = Instantiate(Resources::LoadTemplate("Panels/StepComplete"));
+    PopUp* u = panel->GetComponent<PopUp>();
+    ASSERT_TRUE(CoinMoveEffect::Instance);
+    auto flying = [] {
+        int n = 0;
+        for (auto& item : CoinMoveEffect::Instance->itemsPool) n += item && item->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    world.RunFor(0.3f);
+    const float start = u->ProgressFill->fillAmount;
+    world.RunFor(1.0f);
+    EXPECT_GT(u->ProgressFill->fillAmount, start) << "the fill did not start";
+    EXPECT_EQ(flying(), 0) << "the coins wait a second";
+    ASSERT_TRUE(world.RunUntil([&] { return flying() > 0; }, 2));
+    Vector3 target = u->coinEndPosition->position();
+    EffectItem* coin = nullptr;
+    for (auto& item : CoinMoveEffect::Instance->itemsPool)
+        if (item->gameObject()->activeSelf()) coin = item.Get();
+    ASSERT_TRUE(world.RunUntil([&] { return !coin->gameObject()->activeSelf(); }, 5));
+    // A coin switches off once its last step is shorter than a few units.
+    EXPECT_NEAR(coin->transform()->position().x, target.x, 4);
+    EXPECT_NEAR(coin->transform()->position().y, target.y, 4);
+    // The counter's coin sits where the panel sends them.
+    Vector3 counter = GameObject::Find("Canvas/Hud/TopBar/CoinCounter/Coin")->transform()->position();
+    EXPECT_NEAR(counter.x, target.x, 2);
+    EXPECT_NEAR(counter.y, target.y, 2);
 }
 
 }  // namespace
