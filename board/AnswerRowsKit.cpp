@@ -116,10 +116,10 @@ TemplateRef AnswerRowsKit::DisplayLetterTemplate() {
         Text* text = Label(textGo, 70, Named("slot_letter", Color::White()));
         text->SetMaterialColor("_OutlineColor", Named("slot_filled_dark", Color::Black()));
         text->SetMaterialFloat("_OutlineWidth", 0.06f);
-        // About four swings of a fifth of a tile each side in the half second: a clear no at a glance.
+        // About three swings of a third of a tile in the half second at 60 frames a second: a clear no at a glance.
         auto* shake = textGo->AddComponent<ShakeEffect>();
         shake->speed = 40;
-        shake->amount = 11;
+        shake->amount = 8;
         auto* item = root.AddComponent<WordItem>();
         item->text = text;
         // The found-word pop: a quick swell, then the slot shrinks away and its letter leaves.

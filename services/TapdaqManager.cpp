@@ -1,6 +1,7 @@
 // The ad adapter: loads, shows, the no-inventory fallback, the music around each ad and the cross-promotion.
 #include "services/TapdaqManager.h"
 
+#include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
@@ -27,6 +28,13 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 void MusicForAd(bool on) {
     if (SoundManager::Instance) SoundManager::Instance->StartStopBgSoundForAd(on);
+}
+
+// The ad's own sound follows the player's sound setting.
+wl::AdNetwork& NetworkForShow() {
+    wl::AdNetwork& n = wl::AdNetwork::Current();
+    n.SetSoundAllowed(UserPrefs::isSound);
+    return n;
 }
 
 }  // namespace
@@ -178,7 +186,7 @@ void TapdaqManager::ShowInterstitial(RewardUserDelegate onClose) {
     Log(TapdaqGAEvents::ShowInterstitialAd);
     if (IsInterstitialAdLoaded) {
         MusicForAd(false);
-        wl::AdNetwork::Current().ShowInterstitial(interstitialTag);
+        NetworkForShow().ShowInterstitial(interstitialTag);
     }
     IsInterstitialAdLoaded = false;
 }
@@ -189,7 +197,7 @@ void TapdaqManager::ShowVideo(RewardUserDelegate onClose) {
     Log(TapdaqGAEvents::ShowVideoAd);
     if (IsVideoAdLoaded) {
         MusicForAd(false);
-        wl::AdNetwork::Current().ShowVideo(videoTag);
+        NetworkForShow().ShowVideo(videoTag);
     }
     IsVideoAdLoaded = false;
 }
@@ -200,7 +208,7 @@ void TapdaqManager::ShowRewardedVideo(RewardUserDelegate onClose) {
     Log(TapdaqGAEvents::ShowRewardedAd);
     if (IsRewardedAdLoaded) {
         MusicForAd(false);
-        wl::AdNetwork::Current().ShowRewardedVideo(rewardeVideoTag);
+        NetworkForShow().ShowRewardedVideo(rewardeVideoTag);
     } else {
         Debug::Log("GT >> Rewarded Video With Tag:" + rewardeVideoTag + " Not Ready");
     }
@@ -266,16 +274,8 @@ bool TapdaqManager::IsCPLoaded(AdTypes type, AdSizes size) const {
     return false;
 }
 
+// No served picture is ever held (IsCPLoaded is false throughout), so this is always our own creative.
 void TapdaqManager::ShowCrosspromotionAd(wl::Image* image, AdTypes type, AdSizes size) {
-    if (IsCPLoaded(type, size)) {
-        // A served picture; the game's network never serves one, so this is the path of a real network only.
-        const bool overall = type == AdTypes::CPOverAll;
-        const bool large = size == AdSizes::Large;
-        if (image) image->SetSprite(overall ? (large ? OverallSpriteLarge : OverallSpriteSmall)
-                                            : (large ? CategorySpriteLarge : CategorySpriteSmall));
-        Log(overall ? TapdaqGAEvents::CPOverallShow : TapdaqGAEvents::CPCategoryShow);
-        return;
-    }
     Debug::Log("GT >> Cp Not Laoded. Showing Default CP");
     if (size == AdSizes::Large && DefaultCPImageLarge && image) {
         image->SetSprite(DefaultCPImageLarge);

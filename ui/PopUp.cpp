@@ -116,7 +116,7 @@ GameObject* ParentOf(GameObject* go) {
 }
 
 void SetSprite(const Ref<GameObject>& toggle, const std::string& sprite) {
-    if (!toggle) return;
+    if (!toggle || sprite.empty()) return;
     if (auto* image = toggle->GetComponent<wl::Image>()) image->SetSprite(sprite);
 }
 
@@ -357,6 +357,9 @@ void PopUp::Leave(bool surpriseCardRule) {
         SetState(currentMenu->PreviousState);
     } else if (surpriseCardRule && PreviousState() == GameState::SELECTCARD) {
         SetState(UserPrefs::isCareerMode() ? GameState::GAMEPLAY : GameState::DAILYCHALLENGE);
+        // Play comes back rather than the card, so a card panel kept under this one goes too.
+        for (PopUp* card : wl::FindObjectsOfType<PopUp>(true))
+            if (card->MenuType == GameState::SELECTCARD) wl::Destroy(card->gameObject());
     } else {
         PopState();
     }

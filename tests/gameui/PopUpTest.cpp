@@ -19,8 +19,12 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Application.h"
 #include "services/AdsManager.h"
 #include "services/GAInitializer.h"
@@ -79,6 +83,13 @@ TemplateRef Panel(GameState type) {
         p->CardSelectedPanel = node("CardSelected");
         p->SelectedCardRewardPanel = node("CardReward");
         for (int i = 0; i < 3; ++i) p->cardsToSelect.push_back(node("Card" + std::to_string(i)));
+        p->levelSelection = node("Levels", node("Grid")->transform());
+        p->levelSelection->transform()->parent()->gameObject()->AddComponent<GridLayoutGroup>()->spacing = {20, 0};
+        p->restartBtn = node("Restart", node("List")->transform());
+        p->restartBtn->transform()->parent()->gameObject()->AddComponent<VerticalLayoutGroup>()->spacing = 40;
+        GameObject* bg = node("Background");
+        bg->rectTransform()->Stretch();
+        p->popupBG = bg->rectTransform();
         p->FreePlayGroup = node("FreePlay");
         p->RewardedVideoGroup = node("RewardedVideo");
     });
@@ -98,7 +109,7 @@ protected:
                             GameState::SELECTCARD, GameState::LEVELCOMPLETE, GameState::WORDCOMPLETE,
                             GameState::WHEELOFFORTUNE, GameState::BONUSWORD, GameState::SPECIALOFFER,
                             GameState::DAILYCHALLENGECOMPLETE, GameState::FREECOINSAFTERSTORE, GameState::SHARE,
-                            GameState::INGAMECHALLENGE})
+                            GameState::INGAMECHALLENGE, GameState::RATEUS})
             Resources::RegisterTemplate("Test/" + GameStateName(s), Panel(s));
     }
     void BuildSound() {
@@ -119,7 +130,7 @@ protected:
                             GameState::SELECTCARD, GameState::LEVELCOMPLETE, GameState::WORDCOMPLETE,
                             GameState::WHEELOFFORTUNE, GameState::BONUSWORD, GameState::SPECIALOFFER,
                             GameState::DAILYCHALLENGECOMPLETE, GameState::FREECOINSAFTERSTORE, GameState::SHARE,
-                            GameState::INGAMECHALLENGE}) {
+                            GameState::INGAMECHALLENGE, GameState::RATEUS}) {
             SubMenu m;
             m.path = "Test/" + GameStateName(s);
             m.type = s;
@@ -191,7 +202,7 @@ TEST_F(PopUpTest, ButtonsThatLeaveForAnotherScreenClickTwiceAndStayWhenThatScree
     } cases[] = {
         {"Restart", "Pause:Restart", GameState::LOADING},
         {"Levels", "Pause:Levels", GameState::PAUSED},  // no level selection panel registered: stay
-        {"feedback", "Settings:Review", GameState::PAUSED},  // no rate-us panel registered either
+        {"feedback", "Settings:Review", GameState::RATEUS},
         {"LevelSelectionStore", "LevelSelection:Store", GameState::STORE},
     };
     for (const Case& c : cases) {
@@ -217,11 +228,13 @@ TEST_F(PopUpTest, ButtonsThatLeaveForAnotherScreenClickTwiceAndStayWhenThatScree
 
 TEST_F(PopUpTest, BackAndCloseReturnAlongTheStack) {
     Registry([](std::vector<SubMenu>& e) {
-        for (auto& m : e)
+        for (auto& m : e) {
             if (m.type == GameState::SHARE) {
                 m.PreviousStateType = SubMenu::PreviosStateType::Custom;
                 m.PreviousState = GameState::MAINMENU;
             }
+            if (m.type == GameState::SELECTCARD) m.AutoDestroyOnNext = false;  // kept under the no-video notice
+        }
     });
     // Pause: the back key resumes.
     Open({GameState::GAMEPLAY, GameState::PAUSED});
@@ -239,8 +252,10 @@ TEST_F(PopUpTest, BackAndCloseReturnAlongTheStack) {
     EXPECT_EQ(gm->currentState, GameState::MAINMENU);
     // A panel opened over the surprise card closes to the running mode's play, not back to the card.
     Open({GameState::GAMEPLAY, GameState::SELECTCARD, GameState::NO_ADS_AVAILABLE});
+    ASSERT_EQ(FindObjectsOfType<PopUp>().size(), 2u);
     BackKey();
     EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
+    EXPECT_EQ(FindObjectsOfType<PopUp>().size(), 0u);  // the card kept under it went too
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;
     Open({GameState::DAILYCHALLENGE, GameState::SELECTCARD, GameState::NO_ADS_AVAILABLE});
     BackKey();
@@ -548,6 +563,50 @@ TEST_F(PopUpTest, PanelsReportTheAppGoingAwayOnTheFirstFourChaptersOnly) {
     EXPECT_TRUE(Logged("CompletionPanel:Lv2Step0:ApplicationPause"));
     EXPECT_TRUE(Logged("CompletionPanel:Lv2Step0:ApplicationResume"));
     EXPECT_FALSE(Logged("CompletionPanel:Lv5Step0:ApplicationPause"));
+}
+
+TEST_F(PopUpTest, RateUsAnswersOutsidePlayReturnToTheMainMenuAndOnlyTheRatingStopsTheQuestion) {
+    Registry();
+    std::vector<std::string> opened;
+    Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    struct Case {
+        const char* id;
+        const char* event;
+        bool asksAgain;
+    } cases[] = {{"ReviewLater", "Settings:Review:Later", true}, {"ReviewConfirm", "Settings:Review:RateUS", false}};
+    for (const Case& c : cases) {
+        UserPrefs::showRateUs = true;
+        PopUp* settings = Open({GameState::MAINMENU, GameState::SETTINGS});
+        settings->OnButtonPress("feedback");
+        world.Step();
+        ASSERT_EQ(gm->currentState, GameState::RATEUS) << c.id;
+        Shown()->OnButtonPress(c.id);
+        world.Step();
+        EXPECT_TRUE(Logged(c.event)) << c.id;
+        EXPECT_EQ(gm->currentState, GameState::MAINMENU) << c.id;
+        EXPECT_EQ(UserPrefs::showRateUs, c.asksAgain) << c.id;
+        EXPECT_EQ(FindObjectsOfType<PopUp>().size(), 0u) << c.id;
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{Constants::ANDROID_RATEUS_LINK()});
+}
+
+TEST_F(PopUpTest, PausingAChallengeHidesRestartAndLevelsAndShortScreensCentreTheCard) {
+    Registry();
+    Screen::SetSize(1080, 1600);  // 1.48: a short screen
+    PopUp* pause = Open({GameState::DAILYCHALLENGE, GameState::PAUSED});
+    EXPECT_FALSE(pause->levelSelection->activeSelf());
+    EXPECT_FALSE(pause->restartBtn->activeSelf());
+    EXPECT_EQ(pause->levelSelection->transform()->parent()->gameObject()->GetComponent<GridLayoutGroup>()->spacing,
+              (Vector2{60, 0}));
+    EXPECT_EQ(pause->restartBtn->transform()->parent()->gameObject()->GetComponent<VerticalLayoutGroup>()->spacing, -120);
+    EXPECT_EQ(pause->popupBG->sizeDelta(), (Vector2{540, 833.5f}));
+    EXPECT_EQ(pause->popupBG->anchorMin(), (Vector2{0.5f, 0.5f}));
+
+    Screen::SetSize(540, 960);  // 1.78: the card keeps its stretched background
+    pause = Open({GameState::GAMEPLAY, GameState::PAUSED});
+    EXPECT_TRUE(pause->levelSelection->activeSelf());
+    EXPECT_TRUE(pause->restartBtn->activeSelf());
+    EXPECT_EQ(pause->popupBG->anchorMin(), (Vector2{0, 0}));
 }
 
 }  // namespace

@@ -405,6 +405,13 @@ TEST_F(AdsSoundTest, MusicAndEffectsAreQuietFromTheShowToTheCloseWhateverTheGame
     EXPECT_FALSE(sm->soundeffect->mute());
     EXPECT_TRUE(UserPrefs::isMusic);
     EXPECT_TRUE(UserPrefs::isSound);
+    EXPECT_TRUE(network->soundAllowed);
+
+    // With the player's sound off the ad's own sound is off too.
+    UserPrefs::isSound = false;
+    network->Available("iadvert");
+    adapter->ShowInterstitial();
+    EXPECT_FALSE(network->soundAllowed);
 }
 
 // ---- cross-promotion

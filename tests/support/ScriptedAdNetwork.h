@@ -14,6 +14,7 @@ public:
     // "init", "load <tag>", "show <tag>", in the order they were asked for.
     std::vector<std::string> requests;
     std::string showing;  // the tag on screen, empty when none
+    bool soundAllowed = true;
 
     // Installs a new network as the current one; install it before the ad adapter wakes, which listens to the
     // network current at that moment. Valid until the next reset of the statics.
@@ -33,7 +34,7 @@ public:
     void ShowRewardedVideo(const std::string& tag) override { Show(tag); }
     bool IsReady(const std::string&) const override { return false; }
     bool IsShowing() const override { return !showing.empty(); }
-    void SetSoundAllowed(bool) override {}
+    void SetSoundAllowed(bool allowed) override { soundAllowed = allowed; }
 
     // The requests so far, which are then forgotten.
     std::vector<std::string> Take() {
