@@ -574,8 +574,7 @@ void BuildBonusWords(GameObject& root) {
 // A face-down surprise card: the card back with a question mark.
 GameObject* CardBack(Panel& p, Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool button) {
     GameObject* card = Node(name, parent, at, size);
-    Image* img = AddImage(card, "card_back", Color::White(), button);
-    (void)img;
+    AddImage(card, "card_back", Color::White(), button);
     if (button) {
         Ref<PopUp> popup(p.popup);
         card->AddComponent<Button>()->onClick.AddListener([popup] {
