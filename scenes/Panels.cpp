@@ -377,6 +377,7 @@ void BuildFreeCoins(GameObject& root) {
 
 void BuildNoAds(GameObject& root) {
     Panel p = Begin(root, GameState::NO_ADS_AVAILABLE, "No Video", {kCardWidth, 900});
+    root.GetComponent<Canvas>()->sortingOrder = kPanelOrder + 50;  // over the panel whose video it answers
     CloseButton(p, p.card, p.size);
     GameObject* disc = Node("Picture", p.card, {0, 170}, {220, 220});
     AddImage(disc, "circle", Palette("disabled_button"));
