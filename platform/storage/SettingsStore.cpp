@@ -16,6 +16,7 @@
 
 #include "platform/engine/base/Debug.h"
 #include "platform/storage/BackgroundQueue.h"
+#include "platform/storage/SaveHealth.h"
 #include "platform/storage/SetAside.h"
 #include "platform/storage/StorageFaults.h"
 
@@ -353,6 +354,8 @@ std::string SettingsStore::Serialize(const Values& values) {
 
 bool SettingsStore::Save(const fs::path& file, const fs::path& temp, const Values& values) {
     if (auto fault = StorageFaults::First()) {
+        // Not written, so not saved: the player hears of it like of any failed save.
+        SaveHealth::Failed(file.string(), StorageFaults::Reason(fault->kind));
         Debug::LogError("Settings store: not saving " + file.string() + " while " + fault->file + " " + fault->detail);
         return false;
     }
@@ -360,7 +363,11 @@ bool SettingsStore::Save(const fs::path& file, const fs::path& temp, const Value
     const fs::path target = ThroughLinks(file);
     const fs::path tempPath = target == file ? temp : fs::path(target).concat(".tmp");
     std::string failedStep = WriteAtomically(target, tempPath, Serialize(values), error);
-    if (failedStep.empty()) return true;
+    if (failedStep.empty()) {
+        SaveHealth::Succeeded(file.string());
+        return true;
+    }
+    SaveHealth::Failed(file.string(), SaveHealth::ReasonForErrno(error));
     Debug::LogError("Settings store: could not save " + file.string() + " (" + failedStep + "): " + ErrnoText(error));
     return false;
 }

@@ -33,6 +33,15 @@ std::optional<StorageFaults::Kind> StorageFaults::FromErrno(int error) {
     }
 }
 
+std::string StorageFaults::Reason(Kind kind) {
+    switch (kind) {
+        case Kind::DiskFull: return "the disk is full";
+        case Kind::NoAccess: return "a file may not be read";
+        case Kind::IoError: break;
+    }
+    return "the disk reports an error";
+}
+
 void StorageFaults::Report(Kind kind, const std::string& file, const std::string& detail) {
     {
         std::lock_guard lock(mutex);

@@ -21,6 +21,8 @@ public:
 
     // The fault an errno value stands for; none for errors that say nothing about the folder.
     static std::optional<Kind> FromErrno(int error);
+    // How a player would say it: "the disk is full", "a file may not be read", "the disk reports an error".
+    static std::string Reason(Kind kind);
     static void Report(Kind kind, const std::string& file, const std::string& detail);
     static std::optional<Fault> First();
     static bool Any();
