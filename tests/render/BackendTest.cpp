@@ -124,6 +124,43 @@ TEST_F(BackendTest, FontsCacheGlyphsAndReportMetrics) {
     expectErrors = true;
 }
 
+TEST_F(BackendTest, GlyphCacheKeepsABoundedNumberOfPagesAndDropsTheLeastRecentlyUsed) {
+    auto font = wl::Font::Default();
+    ASSERT_TRUE(font);
+    // Big letters at many sizes, as labels popping in and out would ask for: far more than the pages allowed.
+    const auto first = font->GetGlyph('W', 200);
+    ASSERT_TRUE(first.texture);
+    for (int size = 150; size < 420; size += 3) {
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            ASSERT_TRUE(font->GetGlyph(static_cast<uint32_t>(c), size).texture) << c << size;
+            font->GetGlyph('W', 200);  // in use on every frame: never the one dropped
+        }
+        ASSERT_LE(font->atlasPageCount(), wl::GlyphAtlas::kMaxPages);
+    }
+    EXPECT_EQ(font->atlasPageCount(), wl::GlyphAtlas::kMaxPages);
+    EXPECT_EQ(font->GetGlyph('W', 200).texture, first.texture);  // still cached where it was
+    // A glyph of a dropped page is drawn again from a fresh bitmap.
+    const auto again = font->GetGlyph('B', 150);
+    ASSERT_TRUE(again.texture);
+    EXPECT_NEAR(again.height, font->GetGlyph('B', 150).height, 0.01f);
+    // A glyph larger than a page has a page of its own, which counts towards the bound too.
+    EXPECT_TRUE(font->GetGlyph('W', 1024, 40).texture);
+    EXPECT_LE(font->atlasPageCount(), wl::GlyphAtlas::kMaxPages);
+}
+
+TEST_F(BackendTest, MissingFontsAreReportedOnceNotPerLabel) {
+    const std::string data = wl::Application::dataPath();
+    wl::Application::SetDataPath(::testing::TempDir() + "no-fonts-here");
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_FALSE(wl::Font::Default());
+        EXPECT_FALSE(wl::Font::Load("fonts/Quicksand-Bold"));
+    }
+    wl::Application::SetDataPath(data);
+    EXPECT_EQ(log.Count(wl::LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsSubstring("is missing or damaged"));
+    expectErrors = true;
+}
+
 TEST_F(BackendTest, KeysMapToEngineKeys) {
     EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_ESCAPE), wl::KeyCode::Escape);
     EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_AC_BACK), wl::KeyCode::Escape);
