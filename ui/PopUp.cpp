@@ -706,7 +706,7 @@ void PopUp::GrantDoubleReward() {
 
     const int paid = a * Multiplier();
     AllGAEvents::Instance().ResourceEvent_DoubleReward(paid);
-    UserPrefs::TotalCoins += paid;
+    UserPrefs::AddCoins(paid);
     UserPrefs::Save();
     if (coinsFly) {
         if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(SoundNames::COINS);
@@ -741,7 +741,7 @@ void PopUp::ClaimChallenge() {
     if (RunningChallenge::isInGameChallenge()) ++UserPrefs::inGameChallengeIndex;
     const int paid = ChallengeReward() * Multiplier();
     AllGAEvents::Instance().ResourceEvent_DailyChallengeComplete(paid);
-    UserPrefs::TotalCoins += paid;
+    UserPrefs::AddCoins(paid);
     ++UserPrefs::dailyChallengeIndex;
     UserPrefs::Save();
     RefreshHud();
@@ -800,7 +800,7 @@ void PopUp::ClaimBonusWords() {
     UserPrefs::newWordsCount = 0;
     const int paid = R * Multiplier();
     AllGAEvents::Instance().ResourceEvent_OnBonusWordCountMatch(paid);
-    UserPrefs::TotalCoins += paid;
+    UserPrefs::AddCoins(paid);
     UserPrefs::bonusWordCount += 4;
     UserPrefs::Save();
     FlyItems(CoinMoveEffect::ItemType::Coins, R, coinStartPosition, coinEndPosition, 0);
@@ -858,7 +858,7 @@ void PopUp::ShowCardRewardEffect() {
         FlyItems(CoinMoveEffect::ItemType::AutoAnswer, Constants::answerReward_SurpriseCard(), coinStartPosition,
                  coinEndPosition, 1);
     } else {
-        UserPrefs::TotalCoins += Constants::coinReward_SurpriseCard() * m;
+        UserPrefs::AddCoins(static_cast<long long>(Constants::coinReward_SurpriseCard()) * m);
         FlyItems(CoinMoveEffect::ItemType::Coins, Constants::coinReward_SurpriseCard(), coinStartPosition,
                  coinEndPosition, 1);
     }
