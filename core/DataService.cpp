@@ -417,6 +417,13 @@ std::optional<levelwords> DataService::GetLevelAt(int levelNo) {
     return r;
 }
 
+std::optional<int> DataService::NearestLevelNo(int levelNo) {
+    if (!Ready("NearestLevelNo")) return std::nullopt;
+    auto row = db_->QueryFirst("SELECT MIN(levelno) AS first, MAX(levelno) AS last FROM levelwords");
+    if (!row || row->IsNull("first")) return std::nullopt;
+    return std::clamp(levelNo, row->GetInt("first"), row->GetInt("last"));
+}
+
 std::optional<dailychallengeword> DataService::GetDailyChallengeAt(int id) {
     if (!Ready("GetDailyChallengeAt")) return std::nullopt;
     auto row = db_->QueryFirst(
