@@ -3,6 +3,7 @@
 #include "ui/PopUp.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -277,6 +278,8 @@ void PopUp::Update() {
     if (enableProgressFill && MenuType == GameState::BONUSWORD) AdvanceBonusFill(dt);
     if (showOfferTimer) {
         difference = UserPrefs::currentOfferTime.Add(wl::TimeSpan::FromHours(24)) - wl::Clock::Now();
+        // An offer past its day reads 00:00:00, never a negative time.
+        if (difference < wl::TimeSpan::Zero()) difference = wl::TimeSpan::Zero();
         SetText(timerTxt, "EXPIRES IN " + TwoDigits(difference.Hours()) + ":" + TwoDigits(difference.Minutes()) + ":" +
                               TwoDigits(difference.Seconds()));
     }
@@ -415,6 +418,9 @@ void PopUp::OnButtonPress(const std::string& ID) {
         UserPrefs::isVibrationOn = !UserPrefs::isVibrationOn;
         UserPrefs::Save();
         SetSprite(Vibration, UserPrefs::isVibrationOn ? VibrationEnable : VibrationDisable);
+    } else if (ID == "Settings") {
+        // The pause panel's way to the settings; their close comes back to the pause panel along the stack.
+        SetState(GameState::SETTINGS);
     } else if (ID == "Analytics") {
         GAInitializer::SetAnalyticsEnabled(!GAInitializer::IsAnalyticsEnabled());
         SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
@@ -760,6 +766,17 @@ void PopUp::SetUpBonusWords() {
     SetShown(Sound, N >= B);
     previosProgressFill = 0;
     currentProgressFill = B > 0 ? static_cast<float>(N) / B : 0;
+    if (bonusWordsTxt) {
+        std::string list;
+        if (UserPrefs::allNewWords)
+            for (const std::string& w : *UserPrefs::allNewWords) {
+                if (w == UserPrefs::EmptyBonusSlot || w.empty()) continue;
+                std::string upper = w;
+                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                list += (list.empty() ? "" : "  \u00b7  ") + upper;
+            }
+        SetText(bonusWordsTxt, list.empty() ? "No bonus words yet" : list);
+    }
 }
 
 void PopUp::AdvanceBonusFill(float dt) {
