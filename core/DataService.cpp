@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -160,6 +161,13 @@ std::optional<levelwords> DataService::GetLevelAt(int levelNo) {
     r.wordcompleted = row->GetText("wordcompleted");
     r.isCompleted = row->GetBool("isCompleted");
     return r;
+}
+
+std::optional<int> DataService::NearestLevelNo(int levelNo) {
+    if (!Ready("NearestLevelNo")) return std::nullopt;
+    auto row = db_->QueryFirst("SELECT MIN(levelno) AS first, MAX(levelno) AS last FROM levelwords");
+    if (!row || row->IsNull("first")) return std::nullopt;
+    return std::clamp(levelNo, row->GetInt("first"), row->GetInt("last"));
 }
 
 std::optional<dailychallengeword> DataService::GetDailyChallengeAt(int id) {

@@ -27,6 +27,8 @@ public:
     const std::string& path() const { return path_; }
 
     std::optional<levelwords> GetLevelAt(int levelNo);
+    // levelNo moved into the range of the tasks the file holds (none when it holds none or is not open).
+    std::optional<int> NearestLevelNo(int levelNo);
     std::optional<dailychallengeword> GetDailyChallengeAt(int id);
     // Exact, case-sensitive matches: callers pass the spelled word in lower case.
     std::optional<allwords> SearchFormDictionary(const std::string& word);
