@@ -290,26 +290,26 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     // Task 3: every answer row at once; a one-letter word, a miss, a repeat, and the drag frozen mid-way.
     WaitReady();
     EXPECT_EQ(hud->levelNo->text(), "2");
-    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"TO", "LOT"}));
+    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"TO", "NOT"}));
     EXPECT_FALSE(RowShown("TO"));
-    EXPECT_FALSE(RowShown("LOT"));
-    Spell("L");
+    EXPECT_FALSE(RowShown("NOT"));
+    Spell("N");
     EXPECT_EQ(Flow()->totalTryCount, 0);  // wrong attempts count from task 6
     EXPECT_FALSE(RowShown("TO"));
 
     WaitReady();
-    wltest::DragThrough(world, Path("LOT"), nullptr);
-    EXPECT_EQ(Hud::currentWord, "LOT");
+    wltest::DragThrough(world, Path("NOT"), nullptr);
+    EXPECT_EQ(Hud::currentWord, "NOT");
     ASSERT_TRUE(CurveGenerator::Instance);
-    EXPECT_GT(CurveGenerator::Instance->line->positionCount(), 2);  // the smoothed path through L, O and T
-    EXPECT_EQ(hud->wordContainer->allTextFields[0]->text(), "L");
+    EXPECT_GT(CurveGenerator::Instance->line->positionCount(), 2);  // the smoothed path through N, O and T
+    EXPECT_EQ(hud->wordContainer->allTextFields[0]->text(), "N");
     Screenshot("mid-drag.png");
     wltest::Lift(world);
     world.RunFor(1.5f);
-    EXPECT_TRUE(RowAppears("LOT"));
+    EXPECT_TRUE(RowAppears("NOT"));
     EXPECT_FALSE(RowShown("TO"));
 
-    Spell("LOT");
+    Spell("NOT");
     EXPECT_EQ(Message(), "Already Found");
     world.RunFor(2);
     EXPECT_EQ(Message(), "");  // the note hides after 2 s
