@@ -1,4 +1,5 @@
-# Wordloom: `make play` runs the game, `make test` runs every test, `make bench` the benchmarks.
+# Wordloom: `make play` runs the game, `make test` runs every test, `make bench` the benchmarks,
+# `make package` builds the Debian package (in $(BUILD_DIR)).
 # CONFIG=release (default) or CONFIG=debug (AddressSanitizer + UndefinedBehaviorSanitizer).
 CONFIG ?= release
 BUILD_DIR ?= build/$(CONFIG)
@@ -11,7 +12,7 @@ else
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: play test bench deps configure build content assets
+.PHONY: play test bench package deps configure build content assets
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +30,9 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target wl_bench

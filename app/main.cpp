@@ -4,15 +4,18 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
+#include <optional>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/base/Debug.h"
@@ -23,6 +26,7 @@
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/OpenLink.h"
+#include "platform/storage/SaveHealth.h"
 #include "platform/storage/Stores.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioBackend.h"
@@ -33,19 +37,36 @@
 namespace {
 
 // One copy of the game per data folder: the lock lasts as long as the process (the kernel drops it on exit,
-// crash included). False when another copy holds it.
-bool ClaimDataFolder(const std::string& folder) {
+// crash included). "" when this copy holds it, else what stops it.
+std::string ClaimDataFolder(const std::string& folder) {
     const std::string path = folder + "/.wordloom.lock";
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return true;  // a folder that takes no lock file is left to the stores to report
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;  // fd stays open until the process ends
+    if (fd < 0 && errno == EISDIR)  // nothing could be locked, so a second copy would run alongside
+        return "Wordloom cannot lock its data folder: " + path + " is a folder, not a file. Remove it and start again.";
+    if (fd < 0) return "";  // a folder that takes no lock file is left to the stores to report
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return "";  // fd stays open until the process ends
     ::close(fd);
-    return false;
+    return "Wordloom is already running with the data folder " + folder + "; close it first.";
 }
+
+// "540x960": both sides whole numbers from 16 to 8192, nothing before, between or after.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const char* end = text.data() + text.size();
+    auto first = std::from_chars(text.data(), end, width);
+    if (first.ec != std::errc{} || first.ptr == end || *first.ptr != 'x') return false;
+    auto second = std::from_chars(first.ptr + 1, end, height);
+    if (second.ec != std::errc{} || second.ptr != end) return false;
+    return width >= 16 && height >= 16 && width <= 8192 && height <= 8192;
+}
+
+// A week of game time is far more than any run asks for; nan and huge counts would never end.
+constexpr double kLongestRun = 7 * 24 * 3600;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    wl::SteadyFrameClock clock;
+    const double started = clock.Now();
     CLI::App cli{"Wordloom: swipe the letters, find the words."};
     cli.set_version_flag("--version", wl::Application::version());
     std::string dataDir;
@@ -59,8 +80,21 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Folder for the player's data (default: $XDG_DATA_HOME/wordloom)");
     cli.add_flag("--headless", headless, "Run without a window or sound device");
     cli.add_option("--seed", seed, "Seed of the random generator")->each([&](const std::string&) { seeded = true; });
-    cli.add_option("--seconds", seconds, "Run this many seconds of game time, then quit")->check(CLI::NonNegativeNumber);
-    cli.add_option("--fps", fps, "Frames per second of the main loop")->check(CLI::Range(1, 1000));
+    cli.add_option("--seconds", seconds, "Run this many seconds of game time, then quit")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                double v = 0;
+                auto end = text.data() + text.size();
+                auto r = std::from_chars(text.data(), end, v);
+                if (r.ec != std::errc{} || r.ptr != end || !std::isfinite(v) || v < 0 || v > kLongestRun)
+                    return "wants a number of seconds from 0 to " + std::to_string(int(kLongestRun)) +
+                           ", not \"" + text + "\"";
+                return "";
+            },
+            "SECONDS"));
+    cli.add_option("--fps", fps, "Frames per second of the main loop (at most, in a window)")->check(CLI::Range(1, 1000));
+    bool timings = false;
+    cli.add_flag("--timings", timings, "Print the time from start to the first drawn frame and to the first frame that accepts input");
     cli.add_option("--window", windowSize, "Window size in pixels, WxH (portrait phones: 540x960, 1080x2340, 1536x2048)");
     cli.add_option("--screenshot", screenshot, "Write the frame shown after --seconds of game time to this PNG file, then quit");
     std::string ads = "house";
@@ -97,17 +131,15 @@ int main(int argc, char** argv) {
     }
 
     int width = 0, height = 0;
-    if (std::sscanf(windowSize.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 || width > 8192 ||
-        height > 8192) {
+    if (!ParseWindowSize(windowSize, width, height)) {
         std::fprintf(stderr, "--window wants WIDTHxHEIGHT in pixels (16 to 8192 each), not \"%s\"\n", windowSize.c_str());
         return 2;
     }
 
     if (!wl::Application::SetPersistentDataPath(dataDir.empty() ? wl::Application::DefaultPersistentDataPath() : dataDir))
         return 1;
-    if (!ClaimDataFolder(wl::Application::persistentDataPath())) {
-        std::fprintf(stderr, "Wordloom is already running with the data folder %s; close it first.\n",
-                     wl::Application::persistentDataPath().c_str());
+    if (std::string refused = ClaimDataFolder(wl::Application::persistentDataPath()); !refused.empty()) {
+        std::fprintf(stderr, "%s\n", refused.c_str());
         return 1;
     }
     if (seeded) wl::Random::InitState(seed);
@@ -116,9 +148,12 @@ int main(int argc, char** argv) {
 
     // The window when there is a display; off-screen when asked for, or when only a screenshot is wanted.
     std::unique_ptr<wl::RenderBackend> backend;
+    bool vsync = false;
     if (!headless) {
         std::string error;
-        backend = wl::SdlWindowBackend::Create(width, height, "Wordloom", error);
+        auto window = wl::SdlWindowBackend::Create(width, height, "Wordloom", error);
+        vsync = window && window->vsync();
+        backend = std::move(window);
         if (!backend) {
             if (screenshot.empty()) {
                 std::fprintf(stderr, "%s\nRun with --headless to play without a display.\n", error.c_str());
@@ -160,27 +195,52 @@ int main(int argc, char** argv) {
     wl::SceneManager::LoadScene(sceneName.empty() ? game_scenes::kStartScene : sceneName);
     if (!adPreview.empty()) AdPreview::Begin(adPreview);
 
+    // A window follows the wall clock; off-screen runs and screenshots step a fixed frame at a time.
     const float frameTime = 1.0f / static_cast<float>(fps);
-    const auto frameDuration = std::chrono::duration<double>(frameTime);
-    double elapsed = 0;
-    auto next = std::chrono::steady_clock::now();
+    wl::FramePacing pacing;
+    pacing.paced = !headless && !wantShot;
+    pacing.frameSeconds = frameTime;
+    pacing.vsync = vsync;
+    wl::FrameLoop loop(clock, pacing);
+    loop.MeasureFrom(started);
+    bool timingsShown = false;
+    auto showTimings = [&] {
+        auto ms = [](std::optional<double> s) { return s ? std::to_string(static_cast<int>(*s * 1000 + 0.5)) + " ms" : "none"; };
+        std::printf("Start-up: first frame drawn after %s, first frame that accepts input after %s\n",
+                    ms(loop.firstDrawn()).c_str(), ms(loop.firstInputReady()).c_str());
+        std::fflush(stdout);
+        timingsShown = true;
+    };
     while (!wl::Application::quitRequested()) {
-        if (seconds > 0 && elapsed >= seconds - 1e-9) break;
+        if (seconds > 0 && loop.elapsed() >= seconds - 1e-9) break;
         // The screenshot is of the frame that completes --seconds of game time (the first frame with 0).
-        lastFrame = seconds <= 0 || elapsed + frameTime >= seconds - 1e-9;
-        wl::Engine::Frame(frameTime);
-        elapsed += frameTime;
+        lastFrame = seconds <= 0 || loop.elapsed() + frameTime >= seconds - 1e-9;
+        if (!loop.Step()) continue;
         if (wantShot && shotTaken) break;
-        if (!headless) {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameDuration);
-            std::this_thread::sleep_until(next);
-        }
+        if (timings && !timingsShown && loop.firstInputReady()) showTimings();
     }
+    if (timings && !timingsShown) showTimings();
     wl::Engine::ApplicationQuit();
     wl::Analytics::Current().Flush();
-    wl::Stores::Settings().Flush();
-    wl::Stores::EnginePrefs().Flush();
+    const bool settingsSaved = wl::Stores::Settings().Flush();
+    const bool prefsSaved = wl::Stores::EnginePrefs().Flush();
+    // What is still unsaved now is lost when the process ends: the player is told, and the exit code says so.
+    int exitCode = 0;
+    for (const auto& problem : wl::SaveHealth::Problems()) {
+        std::fprintf(stderr, "Wordloom could not save your progress to %s: %s.\n", problem.file.c_str(),
+                     problem.reason.c_str());
+        exitCode = 1;
+    }
+    if (exitCode == 0 && !(settingsSaved && prefsSaved)) {
+        std::fprintf(stderr, "Wordloom could not save your progress to %s.\n",
+                     wl::Application::persistentDataPath().c_str());
+        exitCode = 1;
+    }
+    if (wantShot && !(shotTaken && shotOk)) {
+        std::fprintf(stderr, "Wordloom could not write the screenshot %s.\n", screenshot.c_str());
+        exitCode = 1;
+    }
     wl::Engine::ResetAll();
     wl::Audio::SetBackend(nullptr);  // closes the sound device before SDL shuts down
-    return 0;
+    return exitCode;
 }

@@ -13,10 +13,10 @@
 #include "scenes/Panels.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
-#include "services/TapdaqManager.h"
-#include "services/TapdaqUIManager.h"
 #include "services/CoinMoveEffect.h"
 #include "services/GAInitializer.h"
+#include "services/TapdaqManager.h"
+#include "services/TapdaqUIManager.h"
 #include "ui/FadeController.h"
 #include "ui/Loading.h"
 #include "ui/LoadingSpinner.h"
@@ -227,7 +227,7 @@ void RegisterSharedTemplates() {
     }));
 
     Resources::RegisterTemplate("Panels/Loading", MakeTemplate("Loading", [](GameObject& root) {
-        root.AddComponent<Canvas>()->sortingOrder = 500;
+        root.AddComponent<Canvas>()->sortingOrder = 700;  // over any panel still open while the next scene loads
         root.AddComponent<PopUp>()->MenuType = GameState::LOADING;
         AddImage(Fill("Backdrop", root.transform()), "bg_menu", Color::White(), true);
         GameObject* logo = Node("Logo", root.transform(), {0, 420}, {900, 300});

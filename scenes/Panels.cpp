@@ -11,7 +11,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
-#include "platform/sdk/Analytics.h"
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -269,7 +268,7 @@ void BuildPause(GameObject& root) {
          "icon_play");
     Button* restart =
         Pill(p, list->transform(), "RestartButton", "Restart", "Restart", {}, {640, kButtonHeight}, "button_pill_secondary",
-             "icon_shuffle");
+             "icon_restart");
 
     GameObject* row = Node("IconButtons", p.card, {0, -260}, {800, 190});
     auto* grid = row->AddComponent<GridLayoutGroup>();
@@ -304,26 +303,9 @@ GameObject* SettingRow(Panel& p, const std::string& name, const std::string& cap
     return row;
 }
 
-// The analytics switch: a track and a knob, drawn after the analytics service's own state.
-void AnalyticsSwitch(Panel& p, Transform* row) {
-    Ref<PopUp> popup(p.popup);
-    GameObject* sw = Node("Analytics", row, {255, 0}, {230, 130});
-    Image* track = AddImage(sw, "button_pill", Palette("disabled_button"), true);
-    GameObject* knob = Node("Knob", sw->transform(), {-50, 0}, {110, 110});
-    AddImage(knob, "circle", Palette("text_light"));
-    Ref<Image> trackRef(track);
-    Ref<GameObject> knobRef(knob);
-    auto show = [trackRef, knobRef] {
-        const bool on = Analytics::Current().enabled();
-        if (trackRef) trackRef->color = on ? Palette("success") : Palette("disabled_button");
-        if (knobRef) knobRef->rectTransform()->SetAnchoredPosition({on ? 50.0f : -50.0f, 0});
-    };
-    show();
-    sw->AddComponent<Button>()->onClick.AddListener([popup, show] {
-        if (popup) popup->OnButtonPress("Analytics");
-        show();
-    });
-}
+// The analytics switch: its own image shows the state; the panel swaps the sprite.
+const char* kAnalyticsOn = "sprites/switch_on";
+const char* kAnalyticsOff = "sprites/switch_off";
 
 void BuildSettings(GameObject& root) {
     Panel p = Begin(root, GameState::SETTINGS, "Settings", {kCardWidth, 1340});
@@ -331,7 +313,9 @@ void BuildSettings(GameObject& root) {
     CloseButton(p, p.card, p.size);
     u->Music = Toggle(p, SettingRow(p, "MusicRow", "Music", 400)->transform(), "Music", "Music", {290, 0}, kMusicOn, 150);
     u->Sound = Toggle(p, SettingRow(p, "SoundRow", "Sound", 180)->transform(), "Sound", "Sound", {290, 0}, kSoundOn, 150);
-    AnalyticsSwitch(p, SettingRow(p, "AnalyticsRow", "Analytics", -40)->transform());
+    u->Analytics = Toggle(p, SettingRow(p, "AnalyticsRow", "Analytics", -40)->transform(), "Analytics", "Analytics",
+                          {255, 0}, kAnalyticsOn, 230);
+    u->Analytics->rectTransform()->SetSizeDelta({230, 130});
     Pill(p, p.card, "RateButton", "Rate Us", "feedback", {0, -250}, {640, kButtonHeight}, "button_pill_primary",
          "icon_star");
     Pill(p, p.card, "PolicyButton", "Privacy Policy", "Policy", {0, -450}, {640, kButtonHeight - 20},
@@ -342,6 +326,8 @@ void BuildSettings(GameObject& root) {
     u->SoundDisable = kSoundOff;
     u->MusicEnable = kMusicOn;
     u->MusicDisable = kMusicOff;
+    u->AnalyticsEnable = kAnalyticsOn;
+    u->AnalyticsDisable = kAnalyticsOff;
     Finish(p);
 }
 
@@ -391,6 +377,7 @@ void BuildFreeCoins(GameObject& root) {
 
 void BuildNoAds(GameObject& root) {
     Panel p = Begin(root, GameState::NO_ADS_AVAILABLE, "No Video", {kCardWidth, 900});
+    root.GetComponent<Canvas>()->sortingOrder = kPanelOrder + 50;  // over the panel whose video it answers
     CloseButton(p, p.card, p.size);
     GameObject* disc = Node("Picture", p.card, {0, 170}, {220, 220});
     AddImage(disc, "circle", Palette("disabled_button"));
@@ -588,8 +575,7 @@ void BuildBonusWords(GameObject& root) {
 // A face-down surprise card: the card back with a question mark.
 GameObject* CardBack(Panel& p, Transform* parent, const std::string& name, Vector2 at, Vector2 size, bool button) {
     GameObject* card = Node(name, parent, at, size);
-    Image* img = AddImage(card, "card_back", Color::White(), button);
-    (void)img;
+    AddImage(card, "card_back", Color::White(), button);
     if (button) {
         Ref<PopUp> popup(p.popup);
         card->AddComponent<Button>()->onClick.AddListener([popup] {

@@ -8,6 +8,8 @@ PACKAGES=(
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libcli11-dev
+  # packaging (make package: CPack reads the library dependencies with dpkg-shlibdeps)
+  dpkg-dev file
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # content tools (word lists, glosses, sound, sprites, fonts)

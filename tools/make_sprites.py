@@ -1307,6 +1307,28 @@ def panel_sprites():
         save(icon_on(round_button(*off), kind + "_off", 84, (80, 78)), "toggle_" + kind + "_off",
              f"grey round {kind} switch, off (pause and settings panels)")
 
+    # Restart: a circular arrow, white for tinting.
+    def restart(m):
+        m.arc(64, 68, 40, 300, 590, 14)
+        ex, ey = 64 + 40 * math.cos(math.radians(230)), 68 + 40 * math.sin(math.radians(230))
+        tx, ty = -math.sin(math.radians(230)), math.cos(math.radians(230))  # the way round, at that end
+        nx, ny = -ty, tx
+        bx, by = ex - 2 * tx, ey - 2 * ty
+        m.poly([(ex + 26 * tx, ey + 26 * ty), (bx + 17 * nx, by + 17 * ny), (bx - 17 * nx, by - 17 * ny)])
+    save(white(restart, 128, 128), "icon_restart", "white restart icon, 128 px, tint as needed")
+
+    # The analytics switch: a pill track with its knob, on (green, right) and off (grey, left).
+    for state, track, knob_x in (("on", "success", 150), ("off", "disabled_button", 80)):
+        c = Canvas(230, 130)
+        body = c.mask().rrect((6, 8, 224, 122), 57)
+        shadowed(c, body, 3, 2, 60)
+        c.fill(track + "_dark", body)
+        c.fill(track, c.mask().rrect((10, 12, 220, 114), 51))
+        knob = c.mask().circle(knob_x, 64, 48)
+        shadowed(c, knob, 3, 2, 70)
+        c.fill((255, 255, 255), knob)
+        save(c.final(), "switch_" + state, f"settings switch, {state}: pill track with a white knob")
+
     # Surprise cards: three backs (one deck is shown at a time) and the face the prize sits on.
     def card(base, dark, light, name, use):
         w, h = 250, 360

@@ -116,7 +116,7 @@ GameObject* ParentOf(GameObject* go) {
 }
 
 void SetSprite(const Ref<GameObject>& toggle, const std::string& sprite) {
-    if (!toggle) return;
+    if (!toggle || sprite.empty()) return;
     if (auto* image = toggle->GetComponent<wl::Image>()) image->SetSprite(sprite);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "BuildInfo.h"
 #include "platform/engine/base/Debug.h"
@@ -14,10 +15,11 @@ namespace {
 
 struct AppState {
     std::string persistent;
-    std::string data = std::string(WL_SOURCE_DIR) + "/data";
+    std::string data;  // found on first use
     std::function<void(const std::string&)> openUrl;
     bool quit = false;
     bool focused = true;
+    bool visible = true;
 };
 
 AppState& A() {
@@ -28,6 +30,7 @@ AppState& A() {
 StaticReset resetApp{[] {
     A().quit = false;
     A().focused = true;
+    A().visible = true;
 }};
 
 }  // namespace
@@ -54,7 +57,47 @@ bool Application::SetPersistentDataPath(const std::string& path) {
     return true;
 }
 
-const std::string& Application::dataPath() { return A().data; }
+std::string Application::FindDataPath(const std::string& executableDir, const std::string& xdgDataDirs) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> candidates;
+    if (!executableDir.empty()) {
+        candidates.push_back(fs::path(executableDir) / ".." / "share" / "wordloom");
+        candidates.push_back(fs::path(executableDir) / "data");
+    }
+    const std::string dirs = xdgDataDirs.empty() ? "/usr/local/share:/usr/share" : xdgDataDirs;
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        // Relative entries are ignored, as the XDG rules ask.
+        if (end > start && dirs[start] == '/') candidates.push_back(fs::path(dirs.substr(start, end - start)) / "wordloom");
+        start = end + 1;
+    }
+    for (const auto& dir : candidates) {
+        std::error_code ec;
+        // The sprite sheet's metadata marks a data folder (the player's own folder has none).
+        if (fs::is_regular_file(dir / "sprites" / "sprites.json", ec)) return dir.lexically_normal().string();
+    }
+    return {};
+}
+
+std::string Application::ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+const std::string& Application::dataPath() {
+    if (A().data.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_DIRS");
+        A().data = FindDataPath(ExecutableDir(), xdg ? xdg : "");
+        if (A().data.empty()) {
+            Debug::LogError("The game's data folder was not found beside the executable (" + ExecutableDir() +
+                            ") nor in $XDG_DATA_DIRS");
+            A().data = ExecutableDir() + "/data";  // every load then misses and says so; nothing crashes
+        }
+    }
+    return A().data;
+}
 void Application::SetDataPath(const std::string& path) { A().data = path; }
 
 std::string Application::version() { return WL_VERSION_STRING; }
@@ -73,5 +116,7 @@ bool Application::quitRequested() { return A().quit; }
 void Application::ClearQuit() { A().quit = false; }
 bool Application::isFocused() { return A().focused; }
 void Application::SetFocused(bool focused) { A().focused = focused; }
+bool Application::isVisible() { return A().visible; }
+void Application::SetVisible(bool visible) { A().visible = visible; }
 
 }  // namespace wl

@@ -14,9 +14,16 @@ public:
     static bool SetPersistentDataPath(const std::string& path);
     static std::string DefaultPersistentDataPath();
 
-    // The packaged, read-only data folder (data/ of the build tree or next to the executable).
+    // The packaged, read-only data folder: found on first use (FindDataPath from the executable's
+    // folder and $XDG_DATA_DIRS), or set.
     static const std::string& dataPath();
     static void SetDataPath(const std::string& path);
+    // The first folder holding the game's data: <exe>/../share/wordloom (installed), <exe>/data (a
+    // build tree, an unpacked copy), then wordloom/ in each folder of `xdgDataDirs` (colon-separated;
+    // empty means /usr/local/share:/usr/share). Empty when none does.
+    static std::string FindDataPath(const std::string& executableDir, const std::string& xdgDataDirs);
+    // The folder of the running executable (empty when the system does not tell).
+    static std::string ExecutableDir();
 
     static std::string version();
     static std::string platform() { return "Desktop"; }
@@ -31,6 +38,9 @@ public:
 
     static bool isFocused();
     static void SetFocused(bool focused);
+    // False while the window is hidden or minimised, or the app is in the background: the game pauses.
+    static bool isVisible();
+    static void SetVisible(bool visible);
 };
 
 }  // namespace wl

@@ -75,22 +75,33 @@ void Input::ProcessFrame() {
                 break;
             }
             case InputEvent::Kind::KeyDown:
+                if (keyboardCaptured_) break;
                 if (!held_[Index(e.key)]) down_[Index(e.key)] = true;
                 held_[Index(e.key)] = true;
                 onKeyDown.Invoke(e.key);
                 break;
             case InputEvent::Kind::KeyUp:
                 held_[Index(e.key)] = false;
+                if (keyboardCaptured_) {
+                    onCapturedKeyUp.Invoke(e.key);
+                    break;
+                }
                 up_[Index(e.key)] = true;
                 break;
             case InputEvent::Kind::Text:
-                text_ += e.text;
+                if (!keyboardCaptured_) text_ += e.text;
                 break;
         }
     }
 }
 
+void Input::SetKeyboardCaptured(bool captured) {
+    if (captured && !keyboardCaptured_) std::fill(std::begin(held_), std::end(held_), false);
+    keyboardCaptured_ = captured;
+}
+
 void Input::Reset() {
+    keyboardCaptured_ = false;
     mousePosition_ = {};
     pointerDown_ = pressedThisFrame_ = releasedThisFrame_ = false;
     activePointers_.clear();

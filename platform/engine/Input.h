@@ -77,6 +77,13 @@ public:
     // Each key press, as it is applied.
     static inline Event<KeyCode> onKeyDown;
 
+    // A full-screen layer that owns the keyboard while it shows (an ad): key and text events then reach only
+    // onCapturedKeyUp, and GetKey*, inputString and onKeyDown see nothing, as a phone's back key goes to the
+    // screen on top and not to the game under it. Keys held when the capture starts read as released.
+    static void SetKeyboardCaptured(bool captured);
+    static bool keyboardCaptured() { return keyboardCaptured_; }
+    static inline Event<KeyCode> onCapturedKeyUp;
+
 private:
     static size_t Index(KeyCode k) { return static_cast<size_t>(k); }
     static inline Vector2 mousePosition_{};
@@ -89,6 +96,7 @@ private:
     static inline bool up_[static_cast<size_t>(KeyCode::Count)] = {};
     static inline std::string text_;
     static inline std::vector<InputEvent> queue_;
+    static inline bool keyboardCaptured_ = false;
 };
 
 }  // namespace wl

@@ -7,6 +7,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/engine/base/Statics.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace wl {
 namespace {
@@ -22,6 +27,11 @@ bool EnsureTtf() {
     }
     return true;
 }
+std::set<std::string>& MissingFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+StaticReset resetMissing{[] { MissingFiles().clear(); }};
 }  // namespace
 
 Font::Font(std::string name, std::string file) : name_(std::move(name)), file_(std::move(file)), atlas_(name_) {}
@@ -35,9 +45,13 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return nullptr;
     if (!EnsureTtf()) return nullptr;
     const std::string file = Application::dataPath() + "/" + path + ".ttf";
+    // A missing face stays missing for the run: it is reported once, not on every label of every frame.
+    if (MissingFiles().count(file)) return nullptr;
     TTF_Font* probe = TTF_OpenFont(file.c_str(), 32);
     if (!probe) {
-        Debug::LogError("Font \"" + path + "\" could not be opened: " + TTF_GetError());
+        MissingFiles().insert(file);
+        Debug::LogError("Font \"" + path + "\" is missing or damaged (" + TTF_GetError() +
+                        "): text in that font is not drawn. Reinstalling Wordloom restores its fonts.");
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font(path, file));
@@ -97,7 +111,10 @@ float Font::Advance(uint32_t cp, int size) {
 const Font::Glyph& Font::GetGlyph(uint32_t cp, int pixelSize, int outline) {
     pixelSize = std::clamp(pixelSize, 1, kMaxSize);
     const uint64_t k = Key(cp, pixelSize, outline);
-    if (auto it = glyphs_.find(k); it != glyphs_.end()) return it->second;
+    if (auto it = glyphs_.find(k); it != glyphs_.end()) {
+        if (it->second.page) atlas_.Touch(it->second.page);
+        return it->second;
+    }
     Glyph g;
     TTF_Font* f = Face(pixelSize, outline);
     SDL_Surface* raw = f ? TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255}) : nullptr;
@@ -125,10 +142,17 @@ const Font::Glyph& Font::GetGlyph(uint32_t cp, int pixelSize, int outline) {
                 SDL_Surface* cropped = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
                 SDL_BlitSurface(s, &src, cropped, nullptr);
-                auto slot = atlas_.Insert(cropped);
+                std::vector<uint64_t> evicted;
+                auto slot = atlas_.Insert(cropped, evicted);
                 SDL_FreeSurface(cropped);
+                // Glyphs of a dropped page are rasterised again when next asked for.
+                if (!evicted.empty())
+                    std::erase_if(glyphs_, [&](const auto& entry) {
+                        return std::find(evicted.begin(), evicted.end(), entry.second.page) != evicted.end();
+                    });
                 g.texture = slot.page;
                 g.uv = slot.uv;
+                g.page = slot.pageId;
                 // The rendered box starts at min(0, minx) and its row 0 is `ascent` above the baseline;
                 // the outline stroke grows it by `outline` on every side.
                 g.left = float(std::min(0, minx) - outline + x0);

@@ -44,9 +44,12 @@ public:
         TextureRef texture;
         Rect uv;
         float left = 0, top = 0, width = 0, height = 0;
+        uint64_t page = 0;  // the atlas page holding the bitmap (0: none)
     };
-    // outline: pixels of stroke added around the shape (0: the plain glyph).
+    // outline: pixels of stroke added around the shape (0: the plain glyph). The atlas keeps a bounded number of
+    // pages: a later call may drop the page of a glyph (and the glyph's entry), which is then rasterised again.
     const Glyph& GetGlyph(uint32_t codepoint, int pixelSize, int outline = 0);
+    size_t atlasPageCount() const { return atlas_.pageCount(); }
 
 private:
     Font(std::string name, std::string file);

@@ -1,24 +1,47 @@
-// GlyphAtlas: shelf packing of glyph bitmaps into texture pages.
+// GlyphAtlas: shelf packing of glyph bitmaps into texture pages, with least-recently-used eviction.
 #include "platform/render/GlyphAtlas.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace wl {
 
-GlyphAtlas::Slot GlyphAtlas::Insert(SDL_Surface* bitmap) {
+void GlyphAtlas::Touch(uint64_t pageId) {
+    ++clock_;
+    for (Page& p : pages_)
+        if (p.id == pageId) {
+            p.lastUse = clock_;
+            return;
+        }
+}
+
+GlyphAtlas::Page& GlyphAtlas::NewPage(int w, int h, bool big, std::vector<uint64_t>& evicted) {
+    if (pages_.size() >= maxPages_) {
+        auto oldest = std::min_element(pages_.begin(), pages_.end(),
+                                       [](const Page& a, const Page& b) { return a.lastUse < b.lastUse; });
+        evicted.push_back(oldest->id);
+        pages_.erase(oldest);
+    }
+    Page p;
+    p.id = nextId_++;
+    p.texture = SdlTexture::CreateBlank(w, h, name_ + "#" + std::to_string(p.id) + (big ? "big" : ""));
+    pages_.push_back(std::move(p));
+    return pages_.back();
+}
+
+GlyphAtlas::Slot GlyphAtlas::Insert(SDL_Surface* bitmap, std::vector<uint64_t>& evicted) {
     const int w = bitmap->w, h = bitmap->h;
     constexpr int pad = 1;  // keeps linear filtering from bleeding between neighbours
     Page* page = nullptr;
     int x = 0, y = 0;
     if (w + 2 * pad > kPageSize || h + 2 * pad > kPageSize) {
-        Page big;
-        big.texture = SdlTexture::CreateBlank(w + 2 * pad, h + 2 * pad, name_ + "#big");
-        pages_.insert(pages_.begin(), std::move(big));  // keep the last page the open one
-        page = &pages_.front();
+        page = &NewPage(w + 2 * pad, h + 2 * pad, true, evicted);
         x = pad, y = pad;
     } else {
-        if (!pages_.empty()) {
-            Page& p = pages_.back();
+        auto open = std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.id == openId_; });
+        if (open != pages_.end()) {
+            Page& p = *open;
             if (p.shelfX + w + 2 * pad > kPageSize) {  // next shelf
                 p.shelfY += p.shelfH;
                 p.shelfX = 0;
@@ -27,18 +50,18 @@ GlyphAtlas::Slot GlyphAtlas::Insert(SDL_Surface* bitmap) {
             if (p.shelfY + h + 2 * pad <= kPageSize) page = &p;
         }
         if (!page) {
-            Page p;
-            p.texture = SdlTexture::CreateBlank(kPageSize, kPageSize, name_ + "#" + std::to_string(pages_.size()));
-            pages_.push_back(std::move(p));
-            page = &pages_.back();
+            page = &NewPage(kPageSize, kPageSize, false, evicted);
+            openId_ = page->id;
         }
         x = page->shelfX + pad;
         y = page->shelfY + pad;
         page->shelfX += w + 2 * pad;
         page->shelfH = std::max(page->shelfH, h + 2 * pad);
     }
+    page->lastUse = ++clock_;
     Slot slot;
     slot.page = page->texture;
+    slot.pageId = page->id;
     if (!slot.page) return slot;
     SDL_Rect dst{x, y, w, h};
     SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);

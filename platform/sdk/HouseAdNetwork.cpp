@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -103,11 +104,14 @@ public:
     }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     void Refresh();
     void Close();
+    bool CloseShown() const { return closeButton_ && closeButton_->activeSelf(); }
 
     float elapsed_ = 0;
     bool ended_ = false;
@@ -116,6 +120,7 @@ private:
     Ref<Text> countdown_;
     Ref<RectTransform> progressFill_;
     Ref<AudioSource> jingle_;
+    Connection backKey_;
 };
 
 void HouseAdScreen::Build() {
@@ -212,6 +217,20 @@ void HouseAdScreen::Display(bool withSound) {
     if (auto clip = Resources::Load<AudioClip>(HouseAdNetwork::kJingle)) source->PlayOneShot(clip, 0.8f);
 }
 
+// The ad owns the keyboard while it shows: the back key closes it once its close button is offered, and
+// neither that key nor typed letters reach the game under it.
+void HouseAdScreen::OnEnable() {
+    Input::SetKeyboardCaptured(true);
+    backKey_ = Input::onCapturedKeyUp.Subscribe([this](KeyCode key) {
+        if (key == KeyCode::Escape && CloseShown()) Close();
+    });
+}
+
+void HouseAdScreen::OnDisable() {
+    backKey_.Disconnect();
+    Input::SetKeyboardCaptured(false);
+}
+
 void HouseAdScreen::Update() {
     elapsed_ += Time::unscaledDeltaTime();
     if (!ended_ && elapsed_ >= format->seconds) {
@@ -231,7 +250,7 @@ void HouseAdScreen::Refresh() {
             text->SetText((format->rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds) + " s");
         }
         // Beside the close button once it shows, in the corner before.
-        const bool closeShown = closeButton_ && closeButton_->activeSelf();
+        const bool closeShown = CloseShown();
         pill->rectTransform()->SetAnchoredPosition({closeShown ? -152.0f : -36.0f, -40});
     }
     if (GameObject* reward = rewardBadge_.Get()) reward->SetActive(ended_ && format->rewarded);

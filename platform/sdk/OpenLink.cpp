@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/base/Debug.h"
@@ -52,17 +54,23 @@ bool SafeIdentifier(const std::string& id) {
     return true;
 }
 
-}  // namespace
+// A web address names a host: "https:///etc/passwd" has none and would open a local file.
+std::optional<std::string> WithHost(std::string url) {
+    size_t start = url.find("://") + 3;
+    size_t end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    if (size_t colon = authority.find(':'); colon != std::string::npos) authority.erase(colon);
+    if (authority.empty()) return std::nullopt;
+    return url;
+}
 
-std::optional<std::string> OpenLink::ToWebUrl(const std::string& link) {
+std::optional<std::string> MappedToWeb(const std::string& link) {
     if (link.empty()) return std::nullopt;
     for (char c : link)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return std::nullopt;
     std::string lower = Lower(link);
-    if (StartsWith(lower, "https://") || StartsWith(lower, "http://")) {
-        if (link.size() <= (StartsWith(lower, "https://") ? 8u : 7u)) return std::nullopt;
-        return link;
-    }
+    if (StartsWith(lower, "https://") || StartsWith(lower, "http://")) return link;
     if (StartsWith(lower, "market://")) {
         std::string id = QueryValue(link, "id");
         if (!SafeIdentifier(id)) return std::nullopt;
@@ -77,6 +85,13 @@ std::optional<std::string> OpenLink::ToWebUrl(const std::string& link) {
         return "https://" + link.substr(link.find("://") + 3);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> OpenLink::ToWebUrl(const std::string& link) {
+    auto web = MappedToWeb(link);
+    return web ? WithHost(*web) : std::nullopt;
 }
 
 bool OpenLink::Open(const std::string& link) {
@@ -99,8 +114,11 @@ bool OpenLink::LaunchDesktopOpener(const std::string& webUrl) {
         Debug::LogWarning("OpenLink: could not start xdg-open for " + webUrl);
         return false;
     }
-    // The opener hands the link to the browser and exits; reap it without blocking the frame.
-    waitpid(pid, nullptr, WNOHANG);
+    // The opener hands the link to the browser and exits; it is reaped off the frame, so no link leaves a zombie.
+    std::thread([pid] {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/engine/base/Debug.h"
 #include "platform/storage/BackgroundQueue.h"
+#include "platform/storage/SaveHealth.h"
 
 namespace wl {
 namespace {
@@ -326,7 +327,11 @@ std::string SettingsStore::Serialize(const Values& values) {
 bool SettingsStore::Save(const fs::path& file, const fs::path& temp, const Values& values) {
     int error = 0;
     std::string failedStep = WriteAtomically(file, temp, Serialize(values), error);
-    if (failedStep.empty()) return true;
+    if (failedStep.empty()) {
+        SaveHealth::Succeeded(file.string());
+        return true;
+    }
+    SaveHealth::Failed(file.string(), SaveHealth::ReasonForErrno(error));
     Debug::LogError("Settings store: could not save " + file.string() + " (" + failedStep + "): " + ErrnoText(error));
     return false;
 }

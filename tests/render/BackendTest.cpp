@@ -124,6 +124,43 @@ TEST_F(BackendTest, FontsCacheGlyphsAndReportMetrics) {
     expectErrors = true;
 }
 
+TEST_F(BackendTest, GlyphCacheKeepsABoundedNumberOfPagesAndDropsTheLeastRecentlyUsed) {
+    auto font = wl::Font::Default();
+    ASSERT_TRUE(font);
+    // Big letters at many sizes, as labels popping in and out would ask for: far more than the pages allowed.
+    const auto first = font->GetGlyph('W', 200);
+    ASSERT_TRUE(first.texture);
+    for (int size = 150; size < 420; size += 3) {
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            ASSERT_TRUE(font->GetGlyph(static_cast<uint32_t>(c), size).texture) << c << size;
+            font->GetGlyph('W', 200);  // in use on every frame: never the one dropped
+        }
+        ASSERT_LE(font->atlasPageCount(), wl::GlyphAtlas::kMaxPages);
+    }
+    EXPECT_EQ(font->atlasPageCount(), wl::GlyphAtlas::kMaxPages);
+    EXPECT_EQ(font->GetGlyph('W', 200).texture, first.texture);  // still cached where it was
+    // A glyph of a dropped page is drawn again from a fresh bitmap.
+    const auto again = font->GetGlyph('B', 150);
+    ASSERT_TRUE(again.texture);
+    EXPECT_NEAR(again.height, font->GetGlyph('B', 150).height, 0.01f);
+    // A glyph larger than a page has a page of its own, which counts towards the bound too.
+    EXPECT_TRUE(font->GetGlyph('W', 1024, 40).texture);
+    EXPECT_LE(font->atlasPageCount(), wl::GlyphAtlas::kMaxPages);
+}
+
+TEST_F(BackendTest, MissingFontsAreReportedOnceNotPerLabel) {
+    const std::string data = wl::Application::dataPath();
+    wl::Application::SetDataPath(::testing::TempDir() + "no-fonts-here");
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_FALSE(wl::Font::Default());
+        EXPECT_FALSE(wl::Font::Load("fonts/Quicksand-Bold"));
+    }
+    wl::Application::SetDataPath(data);
+    EXPECT_EQ(log.Count(wl::LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsSubstring("is missing or damaged"));
+    expectErrors = true;
+}
+
 TEST_F(BackendTest, KeysMapToEngineKeys) {
     EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_ESCAPE), wl::KeyCode::Escape);
     EXPECT_EQ(wl::SdlWindowBackend::MapKey(SDLK_AC_BACK), wl::KeyCode::Escape);
@@ -166,6 +203,31 @@ TEST_F(BackendTest, WindowEventsReachInputWithYFlipped) {
     EXPECT_EQ(seen[2].phase, wl::PointerPhase::Up);
     EXPECT_TRUE(wl::Input::GetKeyDown(wl::KeyCode::Escape));
     EXPECT_TRUE(wl::Application::quitRequested());
+}
+
+TEST_F(BackendTest, HidingMinimisingAndTheBackgroundMakeTheWindowInvisibleUntilItComesBack) {
+    auto events = wl::SdlWindowBackend::ForEvents(540, 960);
+    auto window = [&](Uint32 type, Uint8 event) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = event;
+        events->HandleEvent(e);
+        return wl::Application::isVisible();
+    };
+    struct Case {
+        Uint32 away, awayEvent, back, backEvent;
+    } cases[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED},
+        {SDL_APP_DIDENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(window(c.away, static_cast<Uint8>(c.awayEvent))) << c.away << "/" << c.awayEvent;
+        EXPECT_FALSE(window(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST));  // focus alone does not bring it back
+        EXPECT_TRUE(window(c.back, static_cast<Uint8>(c.backEvent))) << c.back << "/" << c.backEvent;
+    }
+    window(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
 }
 
 }  // namespace

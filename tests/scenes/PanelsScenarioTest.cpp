@@ -4,6 +4,7 @@
 // music switch, the bonus words claimed at their target, a surprise card drawn, then a restart with no ads at
 // all: everything where it was, and the no-video notice.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/engine/Input.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/sdk/HouseAdNetwork.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "services/CoinMoveEffect.h"
@@ -169,6 +171,16 @@ protected:
     }
     void Next(GameState panel) { TapOn(panel, "Card/NextButton"); }
 
+    // WL_SCENARIO_SHOTS=<folder> also writes a few frames there as pictures.
+    void Screenshot(const std::string& name) {
+        const char* dirName = std::getenv("WL_SCENARIO_SHOTS");
+        if (!dirName || !backend || !backend->ok()) return;
+        backend->BeginFrame(Color::Black());
+        Canvas::RenderAll(*backend);
+        backend->Present();
+        EXPECT_TRUE(backend->SaveScreenshot(std::string(dirName) + "/" + name));
+    }
+
     std::unique_ptr<HeadlessBackend> backend = std::make_unique<HeadlessBackend>(540, 960);  // loads the sprites
 };
 
@@ -204,6 +216,7 @@ TEST_F(PanelsScenarioTest, ResultRewardPauseBonusAndCardPanelsPlayedByTouchKeepE
         EXPECT_EQ(panel->doubleRewardText->text(), "+40");  // the next, larger offer
         world.RunFor(2);
         EXPECT_EQ(UserPrefs::TotalCoins, coins + 25);
+        Screenshot("chapter-panel-after-double.png");
     }
     Next(GameState::LEVELCOMPLETE);
     ASSERT_TRUE(world.RunUntil([&] { return InPlay() && UserPrefs::playingLevel == 6; }, 3));
@@ -280,10 +293,12 @@ TEST_F(PanelsScenarioTest, ResultRewardPauseBonusAndCardPanelsPlayedByTouchKeepE
                         (UserPrefs::totalAnswerCount - answers == Constants::hintReward_SurpriseCard()) +
                         (UserPrefs::totalAutoCompleteCount - autos == Constants::answerReward_SurpriseCard());
         EXPECT_EQ(won, 1);  // one prize of the three
+        Screenshot("surprise-card-prize.png");
         TapOn(GameState::SELECTCARD, "Card/SelectedCardRewardPanel/ClaimButton");
         EXPECT_EQ(State(), GameState::GAMEPLAY);
     }
     Spell("RAN");
+    Screenshot("career-hud.png");
     const std::vector<std::string> answered = Flow()->wordsCompleted();
     EXPECT_EQ(answered, std::vector<std::string>{"RAN"});
 

@@ -7,6 +7,8 @@
 
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
+#include "core/Constants.h"
+#include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Panels.h"
+#include "services/CoinMoveEffect.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
@@ -173,6 +176,79 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
             world.Step();
         }
     }
+}
+
+// The step panel's own animation starts the progress fill and, after it, sends the won coins to the counter.
+TEST_F(PanelsTest, TheStepPanelsAnimationFillsTheProgressAndFliesTheCoinsToTheCounter) {
+    Open({1080, 1920});
+    UserPrefs::playingLevel = 11;  // the second step of a chapter is done
+    GameObject* panel = Instantiate(Resources::LoadTemplate("Panels/StepComplete"));
+    PopUp* u = panel->GetComponent<PopUp>();
+    ASSERT_TRUE(CoinMoveEffect::Instance);
+    auto flying = [] {
+        int n = 0;
+        for (auto& item : CoinMoveEffect::Instance->itemsPool) n += item && item->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    world.RunFor(0.3f);
+    const float start = u->ProgressFill->fillAmount;
+    world.RunFor(1.0f);
+    EXPECT_GT(u->ProgressFill->fillAmount, start) << "the fill did not start";
+    EXPECT_EQ(flying(), 0) << "the coins wait a second";
+    ASSERT_TRUE(world.RunUntil([&] { return flying() > 0; }, 2));
+    Vector3 target = u->coinEndPosition->position();
+    EffectItem* coin = nullptr;
+    for (auto& item : CoinMoveEffect::Instance->itemsPool)
+        if (item->gameObject()->activeSelf()) coin = item.Get();
+    ASSERT_TRUE(world.RunUntil([&] { return !coin->gameObject()->activeSelf(); }, 5));
+    // A coin switches off once its last step is shorter than a few units.
+    EXPECT_NEAR(coin->transform()->position().x, target.x, 4);
+    EXPECT_NEAR(coin->transform()->position().y, target.y, 4);
+    // The counter's coin sits where the panel sends them.
+    Vector3 counter = GameObject::Find("Canvas/Hud/TopBar/CoinCounter/Coin")->transform()->position();
+    EXPECT_NEAR(counter.x, target.x, 2);
+    EXPECT_NEAR(counter.y, target.y, 2);
+}
+
+// A panel that asks for a video stays under the no-video notice, and takes its taps again once that closes.
+TEST_F(PanelsTest, TheNoVideoNoticeOpensOverTheBonusPanelAndClosesBackToIt) {
+    game_scenes::RegisterAll();
+    SceneManager::LoadScene(game_scenes::kStartScene);
+    world.Step();
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    auto state = [] { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; };
+    ASSERT_TRUE(world.RunUntil([&] { return state() == GameState::GAMEPLAY && FindObjectOfType<Hud>(); }, 10));
+    world.RunFor(4);
+    auto panels = [](GameState s) {
+        std::vector<PopUp*> out;
+        for (PopUp* p : FindObjectsOfType<PopUp>())
+            if (p->MenuType == s) out.push_back(p);
+        return out;
+    };
+
+    UserPrefs::newWordsCount = UserPrefs::bonusWordCount = 4;
+    GameManager::Instance->SetGameState(GameState::BONUSWORD);  // what the HUD's bonus button does
+    world.RunFor(1);
+    ASSERT_EQ(panels(GameState::BONUSWORD).size(), 1u);
+    PopUp* bonus = panels(GameState::BONUSWORD)[0];
+    ASSERT_TRUE(wltest::TapWhenLive(world, bonus->doubleRewardBtn.Get()));
+    ASSERT_TRUE(world.RunUntil([&] { return panels(GameState::NO_ADS_AVAILABLE).size() == 1; }, 3));
+    world.RunFor(1);
+    EXPECT_EQ(panels(GameState::BONUSWORD).size(), 1u) << "the bonus panel went when the notice came";
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("NoVideo(Clone)/Card/OkButton")));
+    EXPECT_EQ(state(), GameState::BONUSWORD);
+    world.RunFor(0.5f);
+    ASSERT_EQ(panels(GameState::BONUSWORD).size(), 1u);
+    EXPECT_TRUE(panels(GameState::NO_ADS_AVAILABLE).empty());
+
+    // The kept panel still claims: the collect button pays and goes back to play.
+    const int coins = UserPrefs::TotalCoins;
+    ASSERT_TRUE(wltest::TapWhenLive(world, bonus->Sound.Get(), 4));
+    EXPECT_EQ(UserPrefs::TotalCoins, coins + Constants::coinReward_OnNewWordCountMatch());
+    EXPECT_EQ(state(), GameState::GAMEPLAY);
+    world.RunFor(0.2f);
+    EXPECT_TRUE(panels(GameState::BONUSWORD).empty());
 }
 
 }  // namespace

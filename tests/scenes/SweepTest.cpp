@@ -175,7 +175,9 @@ TEST_F(SweepTest, EveryTemplateInstantiatesWithItsParts) {
            "Card/RateButton", "Card/PolicyButton"},
           [toggles](PopUp& u) {
               toggles(u);
-              EXPECT_TRUE(u.versionText);
+              EXPECT_TRUE(u.versionText && u.Analytics);
+              for (const std::string* sprite : {&u.AnalyticsEnable, &u.AnalyticsDisable})
+                  EXPECT_NE(Resources::Load<Sprite>(*sprite), nullptr) << *sprite;
           }}},
         {"Panels/Enjoying", {GameState::ENJOYING, {"Card/CloseButton", "Card/YesButton", "Card/NoButton"}, {}}},
         {"Panels/RateUs", {GameState::RATEUS, {"Card/CloseButton", "Card/RateButton", "Card/LaterButton"}, {}}},

@@ -13,6 +13,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
@@ -232,6 +233,32 @@ TEST_F(HouseAdTest, ARewardedVideoIsValidatedOnlyWhenWatchedToItsEnd) {
         EXPECT_EQ(Since(start), c.after);
         connections.clear();
     }
+}
+
+TEST_F(HouseAdTest, TheAdOwnsTheKeyboardAndTheBackKeyClosesItOnceItsCloseIsOffered) {
+    HouseAdNetwork& net = Install({1, 0, 1});
+    int gameKeys = 0;
+    Connection keys = Input::onKeyDown.Subscribe([&](KeyCode) { ++gameKeys; });
+    auto press = [&](KeyCode key) {
+        Input::EnqueueKey(key, true);
+        world.Step();
+        Input::EnqueueKey(key, false);
+        Input::EnqueueText("e");
+        world.Step();
+        return Input::GetKeyUp(key) || !Input::inputString().empty();
+    };
+    ASSERT_NE(ShowLoaded(net, &HouseAdNetwork::LoadInterstitial, &HouseAdNetwork::ShowInterstitial, "iadvert"), nullptr);
+    EXPECT_FALSE(press(KeyCode::Escape)) << "the back key does not reach the game under the ad";
+    EXPECT_FALSE(press(KeyCode::E)) << "nor do typed letters";
+    EXPECT_EQ(gameKeys, 0);
+    EXPECT_TRUE(net.IsShowing()) << "before its close is offered, back does nothing";
+    world.RunFor(2.1f);
+    press(KeyCode::Escape);
+    EXPECT_FALSE(net.IsShowing());
+    world.Step();
+    EXPECT_EQ(events.back(), "closed INTERSTITIAL iadvert");
+    EXPECT_TRUE(press(KeyCode::Escape)) << "with the ad gone the game has its keys again";
+    EXPECT_EQ(gameKeys, 1);
 }
 
 TEST_F(HouseAdTest, TheCallToActionIsAClickAndTheAdStays) {

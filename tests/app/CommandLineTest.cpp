@@ -1,0 +1,120 @@
+// The wordloom program itself: options it refuses, a lock it cannot take, and saves or a screenshot that fail
+// making it say so and exit with a failure.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "storage/TempFolder.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;  // what it wrote on the error stream
+};
+
+// Runs wordloom headless with the arguments; fileSizeLimit (bytes, when > 0) makes every larger file write fail,
+// as a full disk would.
+Outcome Wordloom(std::vector<std::string> args, long fileSizeLimit = 0) {
+    args.insert(args.begin(), {WL_WORDLOOM, "--headless"});
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {};
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeFds[1], STDERR_FILENO);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        if (fileSizeLimit > 0) {
+            ::signal(SIGXFSZ, SIG_IGN);  // the write fails with an error instead of ending the process
+            rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    Outcome run;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) run.errors.append(buffer, size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+TEST(CommandLineTest, RefusesRunLengthsAndWindowSizesItCannotUse) {
+    wl::test::TempFolder data;
+    const std::string dir = data.Path().string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--seconds", "nan"}, "wants a number of seconds from 0 to 604800, not \"nan\""},
+        {{"--seconds", "1e308"}, "not \"1e308\""},
+        {{"--seconds", "-1"}, "not \"-1\""},
+        {{"--seconds", "2s"}, "not \"2s\""},
+        {{"--window", "540x960junk"}, "--window wants WIDTHxHEIGHT in pixels (16 to 8192 each), not \"540x960junk\""},
+        {{"--window", "4294967312x960"}, "not \"4294967312x960\""},
+        {{"--window", "540x"}, "not \"540x\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", dir});
+        Outcome run = Wordloom(args);
+        EXPECT_NE(run.exitCode, 0) << c.args[1];
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.args[1] << ": " << run.errors;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "settings.json"));  // refused before anything started
+}
+
+TEST(CommandLineTest, ALockFileThatIsAFolderStopsTheStart) {
+    wl::test::TempFolder data;
+    std::filesystem::create_directory(data / ".wordloom.lock");
+    Outcome run = Wordloom({"--data-dir", data.Path().string(), "--seconds", "0.1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("Wordloom cannot lock its data folder"), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(data / "settings.json"));
+}
+
+TEST(CommandLineTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    wl::test::TempFolder data;
+    Outcome run = Wordloom({"--data-dir", data.Path().string(), "--seconds", "0.1", "--screenshot",
+                        (data / "no-such-folder" / "shot.png").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("Wordloom could not write the screenshot"), std::string::npos) << run.errors;
+    Outcome good = Wordloom({"--data-dir", data.Path().string(), "--seconds", "0.1", "--screenshot",
+                         (data / "shot.png").string()});
+    EXPECT_EQ(good.exitCode, 0) << good.errors;
+    EXPECT_TRUE(std::filesystem::exists(data / "shot.png"));
+}
+
+TEST(CommandLineTest, ProgressThatCannotBeSavedOnQuitFailsTheRun) {
+    wl::test::TempFolder data;
+    const std::string dir = data.Path().string();
+    ASSERT_EQ(Wordloom({"--data-dir", dir, "--seconds", "0.5"}).exitCode, 0);  // the databases are in place
+    // A new install on the same folder: the progress must be written again, and the disk is full.
+    std::filesystem::remove(data / "settings.json");
+    Outcome full = Wordloom({"--data-dir", dir, "--seconds", "0.5"}, /*fileSizeLimit=*/64);
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_NE(full.errors.find("Wordloom could not save your progress to " + (data / "settings.json").string() +
+                               ": the disk is full."),
+              std::string::npos)
+        << full.errors;
+    // With room again the same run saves and ends well.
+    Outcome fine = Wordloom({"--data-dir", dir, "--seconds", "0.5"});
+    EXPECT_EQ(fine.exitCode, 0) << fine.errors;
+    EXPECT_TRUE(std::filesystem::exists(data / "settings.json"));
+}
+
+}  // namespace
