@@ -14,6 +14,7 @@
 namespace wl {
 class Image;
 }
+class DataService;
 class WordsEffects;
 
 // Sits on the scene object it renames "Manager"; the HUD reaches it by the messages "CheckCurrentWord" and
@@ -91,6 +92,8 @@ protected:
     // The makers' shortcut (Left Control + X completes the task) waits for a Control key in the engine's key set.
 
 private:
+    // When the stored task number is past the tasks the file holds, loads the nearest real one instead.
+    void ShowNearestTask(DataService& db);
     void OnLetterTouched(const std::string& letter);
     void InvalidWordLength();
     void AlreadyFounded();

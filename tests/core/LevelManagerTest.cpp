@@ -83,13 +83,17 @@ TEST_F(LevelManagerTest, TheTaskLoadsAfterTheStartWaitAndShorterWhileTheTeacherS
     EXPECT_TRUE(expressions.empty());
 }
 
-TEST_F(LevelManagerTest, AMissingTaskRowIsLoggedAndLeavesTheSceneWithoutATask) {
-    expectErrors = true;
-    Play(100000);
-    EXPECT_FALSE(lm->currentLevel);
-    EXPECT_TRUE(log.Contains("currentLevel is null"));
-    Spell("TO");  // nothing to judge against, nothing breaks
-    lm->OnClickGetAnswer();
+TEST_F(LevelManagerTest, AStoredTaskPastTheLastShowsTheLastOneAndTheCareerGoesOn) {
+    Play(100000, 100000);
+    ASSERT_TRUE(lm->currentLevel);
+    EXPECT_EQ(lm->currentLevel->levelno, 338);
+    EXPECT_FALSE(lm->letters().empty());
+    EXPECT_EQ(UserPrefs::playingLevel, 338);
+    EXPECT_EQ(UserPrefs::currentLevel, 338);
+    EXPECT_TRUE(log.ContainsSubstring("there is no task 100000; showing task 338"));
+    Restart();
+    UserPrefs::Load();
+    EXPECT_EQ(UserPrefs::playingLevel, 338);  // saved, so the next start finds a real task at once
 }
 
 TEST_F(LevelManagerTest, LaterTasksAlternateTheChallengeOfferWithTheSurpriseCard) {

@@ -222,16 +222,26 @@ TEST_F(PanelsScenarioTest, ResultRewardPauseBonusAndCardPanelsPlayedByTouchKeepE
     ASSERT_TRUE(world.RunUntil([&] { return InPlay() && UserPrefs::playingLevel == 6; }, 3));
     WaitReady();
 
-    // Task 6: pause, the music switched off on the pause panel, the back key resumes.
+    // Task 6: pause, on to the settings, the music switched off there, back to the pause panel, the back key
+    // resumes.
     TapHud("TopBar/PauseButton");
     ASSERT_EQ(State(), GameState::PAUSED);
     world.RunFor(0.5f);
-    TapOn(GameState::PAUSED, "Card/IconButtons/Music");
+    TapOn(GameState::PAUSED, "Card/MainButtons/SettingsButton");
+    ASSERT_EQ(State(), GameState::SETTINGS);
+    world.RunFor(0.5f);
+    TapOn(GameState::SETTINGS, "Card/MusicRow/Music");
     EXPECT_FALSE(UserPrefs::isMusic);
     EXPECT_TRUE(SoundManager::Instance->backgroundMusic->mute());
     BackKey();
+    ASSERT_EQ(State(), GameState::PAUSED);
+    world.RunFor(0.5f);
+    ASSERT_NE(Panel(GameState::PAUSED), nullptr);
+    BackKey();
     EXPECT_EQ(State(), GameState::GAMEPLAY);
     EXPECT_EQ(Panel(GameState::PAUSED), nullptr);
+    EXPECT_EQ(Panel(GameState::SETTINGS), nullptr);
+    EXPECT_TRUE(SoundManager::Instance->backgroundMusic->mute()) << "the music stays off after the pause";
 
     // The fourth bonus word reaches the target: the bonus panel opens, and backing out of it claims.
     Spell("AS");
@@ -328,6 +338,13 @@ TEST_F(PanelsScenarioTest, ResultRewardPauseBonusAndCardPanelsPlayedByTouchKeepE
     EXPECT_EQ(FoundWords(), words);
     EXPECT_EQ(Flow()->wordsCompleted(), answered);
     EXPECT_FALSE(UserPrefs::isMusic);  // the switch kept
+    // The bonus-words panel lists every word found towards the reward, the ones before the restart too.
+    TapHud("SideButtons/BonusButton");
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::BONUSWORD; }, 2));
+    ASSERT_FALSE(words.empty());
+    for (const std::string& w : words) EXPECT_NE(Panel(GameState::BONUSWORD)->bonusWordsTxt->text().find(w), std::string::npos) << w;
+    BackKey();
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 2));
     EXPECT_TRUE(SoundManager::Instance->backgroundMusic->mute() || !SoundManager::Instance->backgroundMusic->isPlaying());
 
     // No video to be had: the free-coins button brings the no-video notice, whose OK goes back to play.
