@@ -416,12 +416,26 @@ void LevelManager::SearchFromDictionary() {
     const std::string w = Lower(spelled);
     DataService* dictionary = DictionaryDb();
     std::optional<allwords> record = dictionary ? dictionary->SearchFormDictionary(w) : std::nullopt;
+    bool failed = !dictionary || dictionary->lastLookUpFailed();
+    bool seen = false;
+    if (record && !failed) {
+        seen = dictionary->SearchFromAlreadyCompleted(w).has_value();
+        failed = dictionary->lastLookUpFailed();
+    }
+    if (failed) {
+        // A look-up that failed says nothing about the word: no shake, no wrong attempt, nothing counted.
+        wl::Debug::LogError("LevelManager: \"" + w + "\" could not be looked up; nothing was judged");
+        Invoke("ResetCurrentWord", 0.75f);
+        Invoke("ResetInteraction", 0.1f);
+        if (Hud* hud = SceneHud()) hud->OnFoundBonusWord(NotJudged);
+        return;
+    }
     std::string message;
     if (!record) {
         ShowWheel();
         PlaySound(SoundNames::NOSUCHWORD);
         PlayInCorrectExpression();
-    } else if (dictionary->SearchFromAlreadyCompleted(w)) {
+    } else if (seen) {
         ShowWheel();
         message = "Already Found";
     } else {

@@ -37,6 +37,9 @@ public:
     std::optional<levelwords> currentLevel;  // none until a task row was loaded
     int InCorrectWordCount = 3;
 
+    // What the player reads when a word could not be looked up (nothing was judged or counted).
+    static constexpr const char* NotJudged = "Could not check that word. Nothing was counted.";
+
     // For the whole run.
     static inline bool isLevelCompleted = false;
     static inline int previousPlayingLevel = -1;
