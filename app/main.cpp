@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     wl::Application::SetOpenUrlHandler([](const std::string& url) { wl::OpenLink::Open(url); });
 
     // Real sound with a window; --headless keeps the silent backend.
-    if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenOrSilent());
+    if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenInBackground());
     wl::SceneManager::LoadScene(sceneName.empty() ? game_scenes::kStartScene : sceneName);
     if (!adPreview.empty()) AdPreview::Begin(adPreview);
 

@@ -8,7 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/SilentAudioBackend.h"
+#include "platform/audio/OpeningAudioBackend.h"
 #include "platform/engine/base/Debug.h"
 
 namespace wl {
@@ -19,10 +19,8 @@ constexpr int kChunkSize = 1024;   // about 23 ms of latency
 constexpr int kFirstMixChannels = 16;
 }  // namespace
 
-std::unique_ptr<AudioBackend> MixerAudioBackend::OpenOrSilent() {
-    if (auto mixer = Open()) return mixer;
-    Debug::LogWarning("Sound is off: no audio device could be opened");
-    return std::make_unique<SilentAudioBackend>();
+std::unique_ptr<AudioBackend> MixerAudioBackend::OpenInBackground() {
+    return std::make_unique<OpeningAudioBackend>([]() -> std::unique_ptr<AudioBackend> { return Open(); });
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {

@@ -13,8 +13,8 @@ namespace wl {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Opens the default device; when none opens, logs a warning and returns a silent backend.
-    static std::unique_ptr<AudioBackend> OpenOrSilent();
+    // Opens the default device on a worker thread; sounds play from when it is open (silent if none opens).
+    static std::unique_ptr<AudioBackend> OpenInBackground();
     // Opens the default device; null (with the reason logged as a warning) when it cannot.
     static std::unique_ptr<MixerAudioBackend> Open();
     ~MixerAudioBackend() override;

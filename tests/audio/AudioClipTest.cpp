@@ -13,6 +13,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/OpeningAudioBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "support/EngineTest.h"
@@ -169,6 +170,12 @@ TEST_F(AudioClipLoaderTest, TheLoaderSurvivesAReset) {
     EXPECT_NE(Resources::Load<AudioClip>("audio/popup"), nullptr);
 }
 
+// SDL's dummy driver, so the real device runs on machines without sound.
+class MixerInTheBackgroundTest : public wltest::EngineTest {
+protected:
+    MixerInTheBackgroundTest() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
 // The real device, on SDL's dummy driver so it runs on machines without sound.
 class MixerAudioBackendTest : public wltest::EngineTest {
 protected:
@@ -232,6 +239,21 @@ TEST_F(MixerAudioBackendTest, ABrokenStreamIsAnErrorAtLoad) {
     auto clip = AudioClip::FromBytes("broken", bytes);
     if (clip) GTEST_SKIP() << "the decoder took the scrambled stream";
     EXPECT_TRUE(log.ContainsSubstring("Audio clip broken could not be decoded"));
+}
+
+TEST_F(MixerInTheBackgroundTest, PlaysWhatTheGameStartedBeforeTheDeviceWasOpen) {
+    auto opening = MixerAudioBackend::OpenInBackground();
+    auto* waiting = dynamic_cast<OpeningAudioBackend*>(opening.get());
+    ASSERT_NE(waiting, nullptr);
+    Audio::SetBackend(std::move(opening));
+    auto* source = GameObject::Create("music")->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100 * 5)));
+    source->SetLoop(true);
+    source->Play();  // most likely before the device is open; never lost either way
+    if (!waiting->WaitUntilOpen()) GTEST_SKIP() << "SDL's dummy audio driver did not open";
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
 }
 
 }  // namespace
