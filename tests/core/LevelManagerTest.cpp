@@ -256,7 +256,7 @@ TEST_F(LevelManagerTest, ALookUpThatFailsJudgesNothingAndCountsNothing) {
     }
     // A dictionary that could not be opened at all judges nothing either.
     gm->DictionaryDb();
-    auto dictionary = std::move(gm->DictionaryDb());
+    auto dictionary = std::move(gm->dictionaryDBServices);
     SpellAndSettle("tea");
     EXPECT_EQ(lm->totalTryCount, 0);
     EXPECT_EQ(bonusText->text(), LevelManager::NotJudged);
