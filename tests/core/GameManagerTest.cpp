@@ -89,9 +89,9 @@ TEST_F(GameManagerTest, DatabasesNobodyAsksForAreTakenHalfASecondAfterTheOpenBeg
     UserPrefs::currentDBVersion = "an older version";
     GameManager* gm = Make();
     world.RunFor(0.9f);
-    EXPECT_FALSE(gm->WordDb());  // still the worker's
+    EXPECT_FALSE(gm->wordDBServices);  // still the worker's
     world.RunFor(0.2f);
-    ASSERT_TRUE(gm->WordDb() && gm->DictionaryDb());
+    ASSERT_TRUE(gm->wordDBServices && gm->dictionaryDBServices);
     EXPECT_EQ(UserPrefs::currentDBVersion, wl::Application::version());  // the refresh is recorded
 }
 
