@@ -1,7 +1,11 @@
 // SdlTexture: pixels kept in an SDL surface and uploaded to each renderer on first use (again after a change).
+// A PNG picture can be decoded on a worker thread: its size is known at once (from the file's header), and the
+// first use of its pixels waits for them.
 #pragma once
 
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/render/AlphaRuns.h"
@@ -23,10 +27,16 @@ public:
 
     // A PNG (or any SDL_image format) file; null with a logged error when it cannot be read.
     static std::shared_ptr<SdlTexture> LoadFile(const std::string& file, const std::string& name);
+    // A PNG file decoded by the picture workers (other files: as LoadFile); null with a logged error when it
+    // cannot be read. A picture that fails to decode after its header was read is logged and draws nothing.
+    static std::shared_ptr<SdlTexture> LoadFileInBackground(const std::string& file, const std::string& name);
     // A blank, transparent texture of that size (glyph atlases).
     static std::shared_ptr<SdlTexture> CreateBlank(int width, int height, std::string name);
 
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const {
+        AwaitPixels();
+        return surface_;
+    }
     // The surface changed: re-upload on next use.
     void MarkDirty() {
         dirty_ = true;
@@ -44,7 +54,12 @@ public:
     static void ForgetRenderer(SDL_Renderer* renderer);
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    SdlTexture(int width, int height, std::string name);
+    void AwaitPixels() const;  // takes the worker's pixels, once (any thread)
+
+    mutable std::future<SDL_Surface*> decoding_;  // valid while the worker has the picture
+    mutable std::once_flag decoded_;
+    mutable SDL_Surface* surface_ = nullptr;
     SDL_Texture* native_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool dirty_ = true;

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/RenderAssets.h"
+#include "platform/render/SdlTexture.h"
 #include "platform/render/SdlWindowBackend.h"
 #include "support/EngineTest.h"
 
@@ -102,6 +105,52 @@ TEST_F(BackendTest, TexturedQuadsSampleTheLoadedPng) {
     backend.BeginFrame(Color::Black());
     backend.Render(foreign);
     EXPECT_EQ(backend.PixelAt(64, 64), Color::Black());
+}
+
+TEST_F(BackendTest, PicturesDecodedInTheBackgroundKnowTheirSizeAtOnceAndTheirPixelsWhenUsed) {
+    const std::string dir = ::testing::TempDir();
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(src);
+    SDL_FillRect(src, nullptr, SDL_MapRGBA(src->format, 10, 200, 30, 255));
+    const std::string good = dir + "bg_good.png";
+    ASSERT_EQ(IMG_SavePNG(src, good.c_str()), 0);
+    SDL_FreeSurface(src);
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string cut = dir + "bg_cut.png", notPng = dir + "bg_text.png";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);  // the header, then nothing
+    std::ofstream(notPng, std::ios::binary) << "not a picture";
+
+    // Many at once, as a scene asks for them; each keeps its own pixels.
+    std::vector<std::shared_ptr<wl::SdlTexture>> pictures;
+    for (int i = 0; i < 12; ++i) pictures.push_back(wl::SdlTexture::LoadFileInBackground(good, "good"));
+    for (auto& t : pictures) {
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->width, 6);
+        EXPECT_EQ(t->height, 3);
+        ASSERT_TRUE(t->surface());
+        const auto* px = static_cast<const uint8_t*>(t->surface()->pixels);
+        EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{10, 200, 30, 255}));
+    }
+
+    // A picture cut short keeps the size its header gave and draws nothing; a file that is no picture is refused.
+    auto broken = wl::SdlTexture::LoadFileInBackground(cut, "cut");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->width, 6);
+    EXPECT_FALSE(broken->surface());
+    EXPECT_TRUE(log.ContainsSubstring("Texture \"cut\" could not be read"));
+    EXPECT_FALSE(wl::SdlTexture::LoadFileInBackground(notPng, "text"));
+    EXPECT_FALSE(wl::SdlTexture::LoadFileInBackground(dir + "bg_missing.png", "missing"));
+    wl::HeadlessBackend backend(8, 8);
+    wl::DrawList list;
+    AddRect(list, 0, 0, 8, 8, Color::White(), broken);
+    backend.BeginFrame(Color::Black());
+    backend.Render(list);
+    EXPECT_EQ(backend.PixelAt(4, 4), Color::Black());
+    expectErrors = true;
 }
 
 TEST_F(BackendTest, FontsCacheGlyphsAndReportMetrics) {
