@@ -64,7 +64,16 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
         return nullptr;
     }
     chunks_[clip.id()] = chunk;
+    decodedBytes_ += chunk->alen;
     return chunk;
+}
+
+void MixerAudioBackend::Release(uint64_t clipId) {
+    auto it = chunks_.find(clipId);
+    if (it == chunks_.end()) return;
+    decodedBytes_ -= it->second->alen;
+    Mix_FreeChunk(it->second);  // no voice plays it: a voice holds its clip
+    chunks_.erase(it);
 }
 
 float MixerAudioBackend::DecodedLength(const AudioClip& clip) {
@@ -116,7 +125,8 @@ VoiceId MixerAudioBackend::Start(const VoiceRequest& request) {
         channelVoice_.resize(grown, 0);
     }
     VoiceId id = Audio::NextVoiceId();
-    Voice v{ch, request.clip->length(), request.loop, request.volume, request.muted, false, SDL_GetTicks64(), 0, 0};
+    Voice v{ch, request.clip->length(), request.loop, request.volume, request.muted, false, SDL_GetTicks64(), 0, 0,
+            request.clip};
     ApplyVolume(v);
     if (Mix_PlayChannel(ch, chunk, loops) < 0) {
         Debug::LogError("Audio clip " + request.clip->name() + " could not be played: " + Mix_GetError());

@@ -20,6 +20,7 @@ public:
     ~MixerAudioBackend() override;
 
     bool Prepare(const AudioClip& clip) override;
+    void Release(uint64_t clipId) override;
     VoiceId Start(const VoiceRequest& request) override;
     void Stop(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;
@@ -32,6 +33,8 @@ public:
     int channelCount() const { return static_cast<int>(channelVoice_.size()); }
     // Seconds of sound the device decoded for a clip (0 when it cannot be decoded).
     float DecodedLength(const AudioClip& clip);
+    // Bytes of decoded sound held now.
+    size_t decodedBytes() const { return decodedBytes_; }
 
 private:
     MixerAudioBackend() = default;
@@ -45,6 +48,7 @@ private:
         uint64_t startMs;
         uint64_t pausedMs;    // total time held
         uint64_t heldSince;   // valid while held
+        std::shared_ptr<const AudioClip> clip;  // a playing sound keeps its clip (and decoded sound)
     };
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     const Voice* Find(VoiceId voice) const;
@@ -54,7 +58,8 @@ private:
     bool Held(const Voice& v) const { return v.paused || listenerPaused_; }
     void Hold(Voice& v, bool wasHeld);
 
-    std::map<uint64_t, Mix_Chunk*> chunks_;  // by clip id; freed with the device
+    std::map<uint64_t, Mix_Chunk*> chunks_;  // by clip id; freed with the clip or the device
+    size_t decodedBytes_ = 0;
     std::map<VoiceId, Voice> voices_;
     std::vector<VoiceId> channelVoice_;      // the voice each channel last started
     float listenerVolume_ = 1;
