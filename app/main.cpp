@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
     std::string adPreview;
     cli.add_option("--ad-preview", adPreview, "Show one ad of this kind once the game's ads are up: interstitial, video or rewarded")
         ->check(CLI::IsMember({"interstitial", "video", "rewarded"}));
+    double tour = 0;
+    cli.add_option("--tour", tour, "Visit every registered scene in turn, this many seconds of game time each, then quit")
+        ->check(CLI::PositiveNumber);
     std::string sceneName;
     cli.add_option("--scene", sceneName, "Start in this registered scene instead of the intro (for example: gallery)");
     std::string reportDir;
@@ -185,7 +189,13 @@ int main(int argc, char** argv) {
 
     // Real sound with a window; --headless keeps the silent backend.
     if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenOrSilent());
-    wl::SceneManager::LoadScene(sceneName.empty() ? game_scenes::kStartScene : sceneName);
+    const std::string firstScene = sceneName.empty() ? game_scenes::kStartScene : sceneName;
+    std::vector<std::string> tourStops{firstScene};  // --tour: the first scene, then every other one
+    for (const auto& n : wl::SceneManager::SceneNames())
+        if (n != firstScene) tourStops.push_back(n);
+    if (tour > 0) seconds = tour * static_cast<double>(tourStops.size());
+    size_t tourStop = 0;
+    wl::SceneManager::LoadScene(firstScene);
     if (!adPreview.empty()) AdPreview::Begin(adPreview);
 
     const float frameTime = 1.0f / static_cast<float>(fps);
@@ -196,6 +206,8 @@ int main(int argc, char** argv) {
         if (seconds > 0 && elapsed >= seconds - 1e-9) break;
         // The screenshot is of the frame that completes --seconds of game time (the first frame with 0).
         lastFrame = seconds <= 0 || elapsed + frameTime >= seconds - 1e-9;
+        if (tour > 0 && tourStop + 1 < tourStops.size() && elapsed >= tour * static_cast<double>(tourStop + 1) - 1e-9)
+            wl::SceneManager::LoadScene(tourStops[++tourStop]);
         wl::Engine::Frame(frameTime);
         elapsed += frameTime;
         if (wantShot && shotTaken) break;
