@@ -6,17 +6,17 @@
 
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/base/Debug.h"
@@ -66,6 +66,8 @@ constexpr double kLongestRun = 7 * 24 * 3600;
 }  // namespace
 
 int main(int argc, char** argv) {
+    wl::SteadyFrameClock clock;
+    const double started = clock.Now();
     CLI::App cli{"Wordloom: swipe the letters, find the words."};
     cli.set_version_flag("--version", wl::Application::version());
     std::string dataDir;
@@ -91,7 +93,9 @@ int main(int argc, char** argv) {
                 return "";
             },
             "SECONDS"));
-    cli.add_option("--fps", fps, "Frames per second of the main loop")->check(CLI::Range(1, 1000));
+    cli.add_option("--fps", fps, "Frames per second of the main loop (at most, in a window)")->check(CLI::Range(1, 1000));
+    bool timings = false;
+    cli.add_flag("--timings", timings, "Print the time from start to the first drawn frame and to the first frame that accepts input");
     cli.add_option("--window", windowSize, "Window size in pixels, WxH (portrait phones: 540x960, 1080x2340, 1536x2048)");
     cli.add_option("--screenshot", screenshot, "Write the frame shown after --seconds of game time to this PNG file, then quit");
     std::string ads = "house";
@@ -148,9 +152,12 @@ int main(int argc, char** argv) {
 
     // The window when there is a display; off-screen when asked for, or when only a screenshot is wanted.
     std::unique_ptr<wl::RenderBackend> backend;
+    bool vsync = false;
     if (!headless) {
         std::string error;
-        backend = wl::SdlWindowBackend::Create(width, height, "Wordloom", error);
+        auto window = wl::SdlWindowBackend::Create(width, height, "Wordloom", error);
+        vsync = window && window->vsync();
+        backend = std::move(window);
         if (!backend) {
             if (screenshot.empty()) {
                 std::fprintf(stderr, "%s\nRun with --headless to play without a display.\n", error.c_str());
@@ -198,24 +205,34 @@ int main(int argc, char** argv) {
     wl::SceneManager::LoadScene(firstScene);
     if (!adPreview.empty()) AdPreview::Begin(adPreview);
 
+    // A window follows the wall clock; off-screen runs and screenshots step a fixed frame at a time.
     const float frameTime = 1.0f / static_cast<float>(fps);
-    const auto frameDuration = std::chrono::duration<double>(frameTime);
-    double elapsed = 0;
-    auto next = std::chrono::steady_clock::now();
+    wl::FramePacing pacing;
+    pacing.paced = !headless && !wantShot;
+    pacing.frameSeconds = frameTime;
+    pacing.vsync = vsync;
+    wl::FrameLoop loop(clock, pacing);
+    loop.MeasureFrom(started);
+    bool timingsShown = false;
+    auto showTimings = [&] {
+        auto ms = [](std::optional<double> s) { return s ? std::to_string(static_cast<int>(*s * 1000 + 0.5)) + " ms" : "none"; };
+        std::printf("Start-up: first frame drawn after %s, first frame that accepts input after %s\n",
+                    ms(loop.firstDrawn()).c_str(), ms(loop.firstInputReady()).c_str());
+        std::fflush(stdout);
+        timingsShown = true;
+    };
     while (!wl::Application::quitRequested()) {
-        if (seconds > 0 && elapsed >= seconds - 1e-9) break;
+        if (seconds > 0 && loop.elapsed() >= seconds - 1e-9) break;
         // The screenshot is of the frame that completes --seconds of game time (the first frame with 0).
-        lastFrame = seconds <= 0 || elapsed + frameTime >= seconds - 1e-9;
-        if (tour > 0 && tourStop + 1 < tourStops.size() && elapsed >= tour * static_cast<double>(tourStop + 1) - 1e-9)
+        lastFrame = seconds <= 0 || loop.elapsed() + frameTime >= seconds - 1e-9;
+        if (tour > 0 && tourStop + 1 < tourStops.size() &&
+            loop.elapsed() >= tour * static_cast<double>(tourStop + 1) - 1e-9)
             wl::SceneManager::LoadScene(tourStops[++tourStop]);
-        wl::Engine::Frame(frameTime);
-        elapsed += frameTime;
+        if (!loop.Step()) continue;
         if (wantShot && shotTaken) break;
-        if (!headless) {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameDuration);
-            std::this_thread::sleep_until(next);
-        }
+        if (timings && !timingsShown && loop.firstInputReady()) showTimings();
     }
+    if (timings && !timingsShown) showTimings();
     wl::Engine::ApplicationQuit();
     wl::Analytics::Current().Flush();
     const bool settingsSaved = wl::Stores::Settings().Flush();

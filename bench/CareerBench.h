@@ -13,10 +13,25 @@
 #include "platform/engine/HeadlessWorld.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Canvas.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
 
 namespace bench {
+
+// Draws every frame into `backend` (the software rasteriser) while on; off: frames are only updated.
+inline void RenderEachFrame(wl::HeadlessBackend& backend, bool on) {
+    if (!on) {
+        wl::Engine::SetRenderHook(nullptr);
+        return;
+    }
+    wl::Engine::SetRenderHook([&backend] {
+        backend.BeginFrame(wl::Color::Black());
+        wl::Canvas::RenderAll(backend);
+        backend.Present();
+    });
+}
 
 class CareerScene {
 public:

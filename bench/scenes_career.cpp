@@ -56,17 +56,7 @@ public:
         scene_.world.Reset();  // while the backend its textures came from still stands
     }
     bool ok() const { return ok_ && backend_.ok(); }
-    void Render(bool on) {
-        if (!on) {
-            wl::Engine::SetRenderHook(nullptr);
-            return;
-        }
-        wl::Engine::SetRenderHook([this] {
-            backend_.BeginFrame(wl::Color::Black());
-            wl::Canvas::RenderAll(backend_);
-            backend_.Present();
-        });
-    }
+    void Render(bool on) { bench::RenderEachFrame(backend_, on); }
     // Sends a bonus word's letters and a found word's letters on their way (untimed, when the last ones landed).
     void KeepLettersFlying() {
         if (effects_->textCounts > 0) return;

@@ -25,17 +25,7 @@ public:
         scene_.world.Reset();  // while the backend its textures came from still stands
     }
     bool ok() const { return popup_ && CoinMoveEffect::Instance && backend_.ok(); }
-    void Render(bool on) {
-        if (!on) {
-            wl::Engine::SetRenderHook(nullptr);
-            return;
-        }
-        wl::Engine::SetRenderHook([this] {
-            backend_.BeginFrame(wl::Color::Black());
-            wl::Canvas::RenderAll(backend_);
-            backend_.Present();
-        });
-    }
+    void Render(bool on) { bench::RenderEachFrame(backend_, on); }
     // Ten more coins leave the panel whenever the last ones have landed (untimed).
     void KeepCoinsFlying() {
         if (Flying() > 0) return;

@@ -4,45 +4,44 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/storage/SetAside.h"
+#include "platform/storage/StorageFaults.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Writes all bytes and syncs them, so the rename that follows never publishes a half-written file.
-bool WriteSynced(const std::string& path, const std::vector<char>& bytes, std::string& error) {
+// Writes all bytes and syncs them, so the rename that follows never publishes a half-written file. 0, or the errno.
+int WriteSynced(const std::string& path, const std::vector<char>& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
+    if (fd < 0) return errno;
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = std::strerror(errno);
+            int error = errno;
             ::close(fd);
-            return false;
+            return error;
         }
         done += static_cast<std::size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    return ok;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -52,7 +51,194 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+void ReportFault(const std::string& path, int systemError, int sqliteCode, const std::string& detail) {
+    using Kind = wl::StorageFaults::Kind;
+    Kind kind = sqliteCode == SQLITE_FULL ? Kind::DiskFull
+                : sqliteCode == SQLITE_PERM || sqliteCode == SQLITE_READONLY || sqliteCode == SQLITE_AUTH
+                    ? Kind::NoAccess
+                    : Kind::IoError;
+    if (auto fromErrno = wl::StorageFaults::FromErrno(systemError)) kind = *fromErrno;
+    wl::StorageFaults::Report(kind, path, detail);
+}
+
+void ReportFault(const std::string& path, const wl::SqlDatabase::Error& error) {
+    ReportFault(path, error.systemError, error.code, error.message);
+}
+
+// The tables and columns the game's records read and write, per file.
+struct Table {
+    const char* name;
+    std::vector<const char*> columns;
+};
+
+const std::vector<Table>& RecordsOf(const std::string& fileName) {
+    static const std::vector<Table> levels = {
+        {"levelwords", {"levelno", "letters", "words", "answer", "wordcompleted", "isCompleted"}},
+        {"dailychallengeword", {"id", "word", "arrangement", "answer", "hint", "wordcompleted", "Letters"}},
+    };
+    static const std::vector<Table> dictionary = {
+        {"allwords", {"id", "word", "wlen", "isrewarded"}},
+        {"searchedwords", {"id", "word"}},
+    };
+    static const std::vector<Table> none;
+    if (fileName == "WordLevel.db") return levels;
+    if (fileName == "Dictionary.db") return dictionary;
+    return none;
+}
+
+// Rows of the puzzle content (never written by the game): the player's copy has at least the package's.
+std::optional<std::int64_t> ContentRows(wl::SqlDatabase& db, const std::string& fileName, int table) {
+    std::optional<wl::SqlRow> row;
+    if (fileName == "WordLevel.db")
+        row = table == 0 ? db.QueryFirst("SELECT count(*) AS n FROM levelwords")
+                         : db.QueryFirst("SELECT count(*) AS n FROM dailychallengeword");
+    else if (fileName == "Dictionary.db" && table == 0)
+        row = db.QueryFirst("SELECT count(*) AS n FROM allwords");
+    else
+        return 0;
+    if (!row) return std::nullopt;
+    return row->GetInt64("n");
+}
+
+enum class Health { Sound, Damaged, Fault };
+
+// Whether an error met while checking or salvaging is damage of the file or a fault around it.
+Health HealthOf(const wl::SqlDatabase::Error& error) {
+    using F = wl::SqlDatabase::Failure;
+    return error.failure == F::Folder || error.failure == F::InUse ? Health::Fault : Health::Damaged;
+}
+
+// What the game relies on: a quick integrity check, the records' tables and columns, the package's rows.
+Health Check(wl::SqlDatabase& db, const std::string& fileName, const std::string& packagePath,
+             wl::SqlDatabase::Error& error, std::string& why) {
+    auto check = db.Query("PRAGMA quick_check");
+    if (!check) {
+        error = db.LastFailure();
+        why = "its integrity check failed: " + error.message;
+        return HealthOf(error);
+    }
+    if (check->size() != 1 || (*check)[0].GetText("quick_check") != "ok") {
+        why = "its integrity check found damage: " + (check->empty() ? std::string() : (*check)[0].GetText("quick_check"));
+        return Health::Damaged;
+    }
+    for (const Table& table : RecordsOf(fileName)) {
+        auto columns = db.Query("SELECT name FROM pragma_table_info(?)", {std::string(table.name)});
+        if (!columns) {
+            error = db.LastFailure();
+            why = "its table " + std::string(table.name) + " cannot be read: " + error.message;
+            return HealthOf(error);
+        }
+        for (const char* column : table.columns) {
+            bool found = std::any_of(columns->begin(), columns->end(),
+                                     [&](const wl::SqlRow& r) { return r.GetText("name") == column; });
+            if (!found) {
+                why = columns->empty() ? "it has no table " + std::string(table.name)
+                                       : "its table " + std::string(table.name) + " has no column " + column;
+                return Health::Damaged;
+            }
+        }
+    }
+    if (RecordsOf(fileName).empty()) return Health::Sound;
+    std::optional<wl::SqlDatabase> package = wl::SqlDatabase::OpenReadOnly(packagePath);
+    if (!package) return Health::Sound;  // nothing to compare with; the package's own trouble shows on a deploy
+    for (int table = 0; table < 2; ++table) {
+        auto want = ContentRows(*package, fileName, table);
+        auto have = ContentRows(db, fileName, table);
+        if (!have) {
+            error = db.LastFailure();
+            why = "its rows cannot be counted: " + error.message;
+            return HealthOf(error);
+        }
+        if (want && *have < *want) {
+            why = "it has " + std::to_string(*have) + " rows of content where the package has " + std::to_string(*want);
+            return Health::Damaged;
+        }
+    }
+    return Health::Sound;
+}
+
 }  // namespace
+
+// The player's columns of a copy about to be replaced: per task the words they belong to and what was
+// read of each column, and the found-word history.
+struct DataService::Salvage {
+    struct Task {
+        std::string words;
+        std::optional<std::string> answer, wordcompleted;
+        std::optional<bool> isCompleted;
+    };
+    std::map<std::int64_t, Task> tasks;
+    std::vector<searchedwords> found;
+    bool complete = true;  // every column was read in full
+    std::optional<wl::SqlDatabase::Error> fault;  // the old copy could not be read for a reason other than damage
+
+    static Salvage From(const std::string& path, const std::string& fileName) {
+        Salvage s;
+        wl::SqlDatabase::Error error;
+        auto old = wl::SqlDatabase::OpenReadOnly(path, &error);
+        if (!old) {
+            s.complete = false;
+            if (HealthOf(error) == Health::Fault) s.fault = error;
+            return s;
+        }
+        auto note = [&](bool ok) {
+            if (ok) return;
+            s.complete = false;
+            if (HealthOf(old->LastFailure()) == Health::Fault && !s.fault) s.fault = old->LastFailure();
+        };
+        if (fileName == "WordLevel.db") {
+            note(old->ForEach("SELECT levelno, words, answer FROM levelwords", {}, [&](const wl::SqlRow& r) {
+                Task& t = s.tasks[r.GetInt64("levelno")];
+                t.words = r.GetText("words");
+                t.answer = r.GetText("answer");
+                return true;
+            }));
+            note(old->ForEach("SELECT levelno, words, wordcompleted FROM levelwords", {}, [&](const wl::SqlRow& r) {
+                Task& t = s.tasks[r.GetInt64("levelno")];
+                t.words = r.GetText("words");
+                t.wordcompleted = r.GetText("wordcompleted");
+                return true;
+            }));
+            note(old->ForEach("SELECT levelno, words, isCompleted FROM levelwords", {}, [&](const wl::SqlRow& r) {
+                Task& t = s.tasks[r.GetInt64("levelno")];
+                t.words = r.GetText("words");
+                t.isCompleted = r.GetBool("isCompleted");
+                return true;
+            }));
+        } else if (fileName == "Dictionary.db") {
+            note(old->ForEach("SELECT id, word FROM searchedwords", {}, [&](const wl::SqlRow& r) {
+                s.found.push_back(searchedwords{r.GetInt("id"), r.GetText("word")});
+                return true;
+            }));
+        }
+        return s;
+    }
+
+    // Into the fresh copy: a task's columns only where its words are still the same words.
+    bool Into(wl::SqlDatabase& db) const {
+        return db.Transaction([&] {
+            for (const auto& [levelno, t] : tasks) {
+                if (t.answer && !db.Execute("UPDATE levelwords SET answer = ? WHERE levelno = ? AND words = ?",
+                                            {*t.answer, levelno, t.words}))
+                    return false;
+                if (t.wordcompleted &&
+                    !db.Execute("UPDATE levelwords SET wordcompleted = ? WHERE levelno = ? AND words = ?",
+                                {*t.wordcompleted, levelno, t.words}))
+                    return false;
+                if (t.isCompleted && !db.Execute("UPDATE levelwords SET isCompleted = ? WHERE levelno = ? AND words = ?",
+                                                 {*t.isCompleted, levelno, t.words}))
+                    return false;
+            }
+            if (!found.empty()) {
+                // The history only grows: the old copy's rows include whatever the package shipped.
+                if (!db.Execute("DELETE FROM searchedwords")) return false;
+                for (const searchedwords& w : found)
+                    if (!db.Execute("INSERT INTO searchedwords (id, word) VALUES (?, ?)", {w.id, w.word})) return false;
+            }
+            return true;
+        });
+    }
+};
 
 DataService::DataService(const std::string& fileName, bool forceOverwrite) {
     const std::string& folder = wl::Application::persistentDataPath();
@@ -62,34 +248,75 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
     // A copy cut short by a crash leaves only its temporary file behind; it is never opened.
     fs::remove(TempPathFor(path_), ec);
 
-    bool exists = fs::exists(path_, ec);
-    if (!exists || forceOverwrite) {
+    bool exists = fs::exists(fs::symlink_status(path_, ec));
+    if (!exists) {
         wl::Debug::Log("Database not in Persistent path");
-        if (Deploy(fileName)) {
-            wl::Debug::Log("Database written");
-        } else if (!exists) {
+        if (!Deploy(fileName, nullptr, false)) {
             wl::Debug::LogError("DataService: " + fileName + " is not available; the game cannot read its puzzles");
             return;
         }
-        // else: the copy already there is kept and opened as it is.
-    }
-    bool inUse = false;
-    db_ = wl::SqlDatabase::Open(path_, &inUse);
-    if (!db_ && inUse) {
-        // Another copy of the game holds the file: it is sound, and setting it aside would lose what that copy writes.
-        wl::Debug::LogError("DataService: " + path_ + " is in use by another copy of the game");
-        return;
-    }
-    if (!db_ && fs::exists(path_, ec)) {
-        // A damaged copy would leave the game without puzzles for good: keep it aside and deploy again.
-        fs::path aside = fs::path(path_).concat(".corrupt");
-        fs::rename(path_, aside, ec);
-        wl::Debug::LogWarning("DataService: " + path_ + " could not be opened; kept it as " + aside.string() +
-                              " and deploying the packaged copy again");
-        if (!ec && Deploy(fileName)) {
-            wl::Debug::Log("Database written");
-            db_ = wl::SqlDatabase::Open(path_);
+        wl::Debug::Log("Database written");
+    } else if (forceOverwrite) {
+        // A new version's puzzles, with the player's progress of the old copy carried over.
+        wl::Debug::Log("Database not in Persistent path");
+        Salvage salvage = Salvage::From(path_, fileName);
+        if (salvage.fault) {
+            ReportFault(path_, *salvage.fault);
+            return;
         }
+        if (!salvage.complete) {
+            wl::Debug::LogWarning("DataService: " + path_ + " could not be read in full; it is checked before a refresh");
+        } else if (Deploy(fileName, &salvage, false)) {
+            wl::Debug::Log("Database written");
+        }
+        // else: the copy already there is kept and opened as it is.
+        if (wl::StorageFaults::Any()) return;
+    }
+    OpenChecked(fileName);
+}
+
+void DataService::OpenChecked(const std::string& fileName) {
+    const std::string package = wl::Application::dataPath() + "/" + fileName;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        wl::SqlDatabase::Error error;
+        std::string why;
+        db_ = wl::SqlDatabase::Open(path_, &error);
+        Health health = Health::Sound;
+        if (!db_) {
+            if (error.failure == wl::SqlDatabase::Failure::InUse) {
+                // Another copy of the game holds the file: it is sound, and setting it aside would lose what that
+                // copy writes.
+                wl::Debug::LogError("DataService: " + path_ + " is in use by another copy of the game");
+                return;
+            }
+            health = error.failure == wl::SqlDatabase::Failure::Damaged ? Health::Damaged : Health::Fault;
+            why = error.message;
+        } else {
+            health = Check(*db_, fileName, package, error, why);
+        }
+        if (health == Health::Fault) {
+            db_.reset();
+            ReportFault(path_, error);
+            return;
+        }
+        if (health == Health::Sound) break;
+        db_.reset();
+        if (attempt == 1) {
+            wl::Debug::LogError("DataService: the packaged " + fileName + " fails its own check: " + why);
+            return;
+        }
+        // A damaged copy would leave the game without puzzles for good: keep it aside and deploy again, with
+        // whatever it still yields of the player's progress.
+        wl::Debug::LogWarning("DataService: " + path_ + " is damaged (" + why +
+                              "); setting it aside and deploying the packaged copy again");
+        Salvage salvage = Salvage::From(path_, fileName);
+        if (salvage.fault) {
+            ReportFault(path_, *salvage.fault);
+            return;
+        }
+        wl::Debug::Log("Database not in Persistent path");
+        if (!Deploy(fileName, &salvage, true)) return;
+        wl::Debug::Log("Database written");
     }
     if (!db_) {
         wl::Debug::LogError("DataService: could not open " + path_);
@@ -108,7 +335,7 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
 
 DataService::~DataService() = default;
 
-bool DataService::Deploy(const std::string& fileName) {
+bool DataService::Deploy(const std::string& fileName, const Salvage* salvage, bool setAsideOld) {
     std::string source = wl::Application::dataPath() + "/" + fileName;
     std::ifstream in(source, std::ios::binary);
     std::vector<char> bytes;
@@ -120,12 +347,39 @@ bool DataService::Deploy(const std::string& fileName) {
     }
 
     std::string temp = TempPathFor(path_);
-    std::string error;
     std::error_code ec;
-    if (!WriteSynced(temp, bytes, error)) {
-        wl::Debug::LogError("DataService: cannot write " + temp + ": " + error);
+    if (int error = WriteSynced(temp, bytes)) {
         fs::remove(temp, ec);
+        wl::Debug::LogError("DataService: cannot write " + temp + ": " + std::strerror(error));
+        if (auto kind = wl::StorageFaults::FromErrno(error)) wl::StorageFaults::Report(*kind, path_, std::strerror(error));
         return false;
+    }
+    if (salvage) {
+        bool carried = false;
+        {
+            wl::SqlDatabase::Error error;
+            if (auto copy = wl::SqlDatabase::Open(temp, &error)) {
+                carried = salvage->Into(*copy);
+                if (!carried) error = copy->LastFailure();
+            }
+            if (!carried && HealthOf(error) == Health::Fault) ReportFault(path_, error);
+        }
+        if (!carried) {
+            fs::remove(temp, ec);
+            fs::remove(temp + "-journal", ec);
+            wl::Debug::LogError("DataService: cannot carry the player's progress into the new copy of " + path_);
+            return false;
+        }
+    }
+    if (setAsideOld) {
+        std::string error;
+        fs::path aside = wl::SetAside(path_, error);
+        if (aside.empty()) {
+            fs::remove(temp, ec);
+            wl::Debug::LogError("DataService: cannot set " + path_ + " aside: " + error);
+            return false;
+        }
+        wl::Debug::LogWarning("DataService: kept the damaged copy as " + aside.string());
     }
     // A journal left by the old file would be played back into the new one and corrupt it.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) fs::remove(path_ + suffix, ec);
@@ -136,6 +390,7 @@ bool DataService::Deploy(const std::string& fileName) {
         return false;
     }
     SyncFolder(wl::Application::persistentDataPath());
+    deployed_ = true;
     return true;
 }
 
@@ -162,6 +417,13 @@ std::optional<levelwords> DataService::GetLevelAt(int levelNo) {
     return r;
 }
 
+std::optional<int> DataService::NearestLevelNo(int levelNo) {
+    if (!Ready("NearestLevelNo")) return std::nullopt;
+    auto row = db_->QueryFirst("SELECT MIN(levelno) AS first, MAX(levelno) AS last FROM levelwords");
+    if (!row || row->IsNull("first")) return std::nullopt;
+    return std::clamp(levelNo, row->GetInt("first"), row->GetInt("last"));
+}
+
 std::optional<dailychallengeword> DataService::GetDailyChallengeAt(int id) {
     if (!Ready("GetDailyChallengeAt")) return std::nullopt;
     auto row = db_->QueryFirst(
@@ -181,8 +443,12 @@ std::optional<dailychallengeword> DataService::GetDailyChallengeAt(int id) {
 }
 
 std::optional<allwords> DataService::SearchFormDictionary(const std::string& word) {
-    if (!Ready("SearchFormDictionary") || !hasWords_) return std::nullopt;
+    lookUpFailed_ = true;
+    if (!Ready("SearchFormDictionary")) return std::nullopt;
+    lookUpFailed_ = false;
+    if (!hasWords_) return std::nullopt;
     auto row = db_->QueryFirst("SELECT id, word, wlen, isrewarded FROM allwords WHERE word = ? LIMIT 1", {word});
+    lookUpFailed_ = !row && !db_->LastError().empty();
     if (!row) return std::nullopt;
     allwords r;
     r.id = row->GetInt("id");
@@ -193,8 +459,12 @@ std::optional<allwords> DataService::SearchFormDictionary(const std::string& wor
 }
 
 std::optional<searchedwords> DataService::SearchFromAlreadyCompleted(const std::string& word) {
-    if (!Ready("SearchFromAlreadyCompleted") || !hasWords_) return std::nullopt;
+    lookUpFailed_ = true;
+    if (!Ready("SearchFromAlreadyCompleted")) return std::nullopt;
+    lookUpFailed_ = false;
+    if (!hasWords_) return std::nullopt;
     auto row = db_->QueryFirst("SELECT id, word FROM searchedwords WHERE word = ? LIMIT 1", {word});
+    lookUpFailed_ = !row && !db_->LastError().empty();
     if (!row) return std::nullopt;
     searchedwords r;
     r.id = row->GetInt("id");
@@ -202,8 +472,15 @@ std::optional<searchedwords> DataService::SearchFromAlreadyCompleted(const std::
     return r;
 }
 
+bool DataService::Writable(const char* what) {
+    if (!wl::StorageFaults::Any()) return true;
+    wl::Debug::LogWarning(std::string("DataService: ") + what + " on " + path_ +
+                          " not written: the data folder has a fault in this run");
+    return false;
+}
+
 int DataService::UpdateLevelWord(const levelwords& record) {
-    if (!Ready("UpdateLevelWord")) return 0;
+    if (!Ready("UpdateLevelWord") || !Writable("UpdateLevelWord")) return 0;
     auto changed = db_->Execute(
         "UPDATE levelwords SET letters = ?, words = ?, answer = ?, wordcompleted = ?, isCompleted = ? WHERE levelno = ?",
         {record.letters, record.words, record.answer, record.wordcompleted, record.isCompleted, record.levelno});
@@ -215,6 +492,7 @@ void DataService::AddToSearchedWords(const searchedwords& record) {
         Ready("AddToSearchedWords");
         return;
     }
+    if (!Writable("AddToSearchedWords")) return;
     if (!writes_) writes_ = std::make_unique<wl::BackgroundQueue>();
     // A failed insert is logged by the connection, from the queue's thread.
     writes_->Post([this, record] {

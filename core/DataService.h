@@ -25,8 +25,15 @@ public:
     // False when the file could neither be deployed nor opened; every query then gives none.
     bool isOpen() const { return db_.has_value(); }
     const std::string& path() const { return path_; }
+    // Whether the packaged copy was written in this constructor (first start, refresh or recovery).
+    bool deployed() const { return deployed_; }
+    // Whether the last look-up failed with an error (a lock, I/O, a closed service) rather than finding no row:
+    // a none from a failed look-up says nothing about the word.
+    bool lastLookUpFailed() const { return lookUpFailed_; }
 
     std::optional<levelwords> GetLevelAt(int levelNo);
+    // levelNo moved into the range of the tasks the file holds (none when it holds none or is not open).
+    std::optional<int> NearestLevelNo(int levelNo);
     std::optional<dailychallengeword> GetDailyChallengeAt(int id);
     // Exact, case-sensitive matches: callers pass the spelled word in lower case.
     std::optional<allwords> SearchFormDictionary(const std::string& word);
@@ -40,12 +47,22 @@ public:
     // The temporary file a deployment writes before renaming it over the target.
     static std::string TempPathFor(const std::string& target) { return target + ".deploying"; }
 
+    // What a damaged or replaced copy still yields of the player's columns.
+    struct Salvage;
+
 private:
-    // Copies the packaged file over the target through a temporary file; false (logged) when it fails.
-    bool Deploy(const std::string& fileName);
+    // Copies the packaged file over the target through a temporary file, writes what was salvaged into the
+    // copy first, and sets the old file aside when asked; false (logged) when it fails.
+    bool Deploy(const std::string& fileName, const Salvage* salvage, bool setAsideOld);
+    // Opens and checks the target; a damaged one is recovered from the package once.
+    void OpenChecked(const std::string& fileName);
     bool Ready(const char* what);
+    // Writes are refused while the data folder has a fault.
+    bool Writable(const char* what);
 
     std::string path_;
+    bool deployed_ = false;
+    bool lookUpFailed_ = false;
     std::optional<wl::SqlDatabase> db_;
     // Each table lives in one of the two files; a word look-up on the level file finds nothing.
     bool hasWords_ = false;

@@ -51,5 +51,12 @@ GameConfiguration GameConfiguration::FromJson(const nlohmann::json& json) {
     WL_FIELD(coinReward_OnNewWordCountMatch);
     WL_FIELD(coinReward_OnFoundBonusWord);
 #undef WL_FIELD
+    // Task numbers are split into chapters by this count, and multiplied by it to count every task.
+    if (c.subLevelsInLevel < 1 || c.subLevelsInLevel > kMostSubLevels) {
+        wl::Debug::LogError("GameData: \"subLevelsInLevel\" is " + std::to_string(c.subLevelsInLevel) +
+                            ", but a chapter holds 1 to " + std::to_string(kMostSubLevels) + " tasks; keeping " +
+                            std::to_string(GameConfiguration{}.subLevelsInLevel));
+        c.subLevelsInLevel = GameConfiguration{}.subLevelsInLevel;
+    }
     return c;
 }

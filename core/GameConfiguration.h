@@ -51,6 +51,10 @@ public:
     int coinReward_OnNewWordCountMatch = 15;
     int coinReward_OnFoundBonusWord = 20;
 
-    // Fields missing from the JSON keep their defaults; a field of the wrong type does too, with a warning.
+    // The most tasks a chapter may hold.
+    static constexpr int kMostSubLevels = 100;
+
+    // Fields missing from the JSON keep their defaults; a field of the wrong type does too, with a warning, and a
+    // number too big for its field or a chapter size outside 1 to kMostSubLevels is refused with an error.
     static GameConfiguration FromJson(const nlohmann::json& json);
 };

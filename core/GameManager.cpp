@@ -1,9 +1,12 @@
 // State changes and the back stack, database opening, task hand-over, restarts and pause reporting.
 #include "core/GameManager.h"
 
+#include <filesystem>
+
 #include "core/Constants.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/base/Debug.h"
@@ -13,6 +16,7 @@
 #include "services/TapdaqManager.h"
 #include "ui/Loading.h"
 #include "ui/MenuManager.h"
+#include "ui/Toast.h"
 
 namespace {
 
@@ -47,9 +51,29 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::CreateDBConnection() {
-    bool refresh = UserPrefs::changeDB();
+    // The new version is recorded once its puzzles are in place, so a refresh that could not be made (a full
+    // disk, an unreadable file) is made on a later start instead of never.
+    const bool refresh = UserPrefs::currentDBVersion != wl::Application::version();
     wordDBServices = std::make_unique<DataService>("WordLevel.db", refresh);
     dictionaryDBServices = std::make_unique<DataService>("Dictionary.db", false);
+    if (refresh && wordDBServices->deployed()) UserPrefs::changeDB();
+    if (auto fault = wl::StorageFaults::First()) {
+        std::string message = DataFolderMessage(*fault);
+        wl::Debug::LogWarning(message);
+        if (Toast* toast = Toast::current()) toast->Show(message, 10.0f);
+    }
+}
+
+std::string GameManager::DataFolderMessage(const wl::StorageFaults::Fault& fault) {
+    const std::string file = std::filesystem::path(fault.file).filename().string();
+    switch (fault.kind) {
+        case wl::StorageFaults::Kind::DiskFull:
+            return "Wordloom cannot write to its data folder: the disk is full. Your progress is safe.";
+        case wl::StorageFaults::Kind::NoAccess:
+            return "Wordloom may not open " + file + " in its data folder. Your progress is safe.";
+        case wl::StorageFaults::Kind::IoError: break;
+    }
+    return "Wordloom cannot read " + file + " in its data folder: the disk reports an error. Your progress is safe.";
 }
 
 void GameManager::SetGameState(GameState state) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/DataService.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/storage/StorageFaults.h"
 
 // Lives on a root object kept across scene loads; a second copy destroys its object when it is created.
 class GameManager : public wl::Behaviour {
@@ -41,6 +43,8 @@ public:
 
     // Delayed steps, also callable by name ("CreateDBConnection", "SetGamePlaySate").
     void CreateDBConnection();
+    // What the player is told when the data folder has a fault: what is wrong, and that the progress is safe.
+    static std::string DataFolderMessage(const wl::StorageFaults::Fault& fault);
     void SetGamePlaySate();
 
 protected:

@@ -178,6 +178,7 @@ void LevelManager::LoadLevel() {
     currentLevelIndex = UserPrefs::playingLevel;
     DataService* db = WordDb();
     currentLevel = db ? db->GetLevelAt(UserPrefs::currentLevel) : std::nullopt;
+    if (!currentLevel && db) ShowNearestTask(*db);
     if (!currentLevel) {
         wl::Debug::LogError("currentLevel is null");
         return;
@@ -187,6 +188,22 @@ void LevelManager::LoadLevel() {
         OnCloseInGameChallengePanel();
     else
         Invoke("ShowInGameChallangePanel", isFirstlaunch ? 2.0f : 0.5f);
+}
+
+void LevelManager::ShowNearestTask(DataService& db) {
+    auto nearest = db.NearestLevelNo(UserPrefs::currentLevel);
+    if (!nearest || *nearest == UserPrefs::currentLevel) return;
+    wl::Debug::LogWarning("LevelManager: there is no task " + std::to_string(UserPrefs::currentLevel) +
+                          "; showing task " + std::to_string(*nearest) + ", the nearest one");
+    // A stored position past the last task (or before the first) moves to it, so the career goes on from there.
+    if (UserPrefs::playingLevel == UserPrefs::currentLevel) {
+        UserPrefs::playingLevel = *nearest;
+        UserPrefs::unlockedLevels = std::min(UserPrefs::unlockedLevels, std::max(*nearest, 0));
+        UserPrefs::Save();
+    }
+    UserPrefs::currentLevel = *nearest;
+    currentLevelIndex = UserPrefs::playingLevel;
+    currentLevel = db.GetLevelAt(*nearest);
 }
 
 void LevelManager::InitializeLevelData() {
@@ -399,12 +416,26 @@ void LevelManager::SearchFromDictionary() {
     const std::string w = Lower(spelled);
     DataService* dictionary = DictionaryDb();
     std::optional<allwords> record = dictionary ? dictionary->SearchFormDictionary(w) : std::nullopt;
+    bool failed = !dictionary || dictionary->lastLookUpFailed();
+    bool seen = false;
+    if (record && !failed) {
+        seen = dictionary->SearchFromAlreadyCompleted(w).has_value();
+        failed = dictionary->lastLookUpFailed();
+    }
+    if (failed) {
+        // A look-up that failed says nothing about the word: no shake, no wrong attempt, nothing counted.
+        wl::Debug::LogError("LevelManager: \"" + w + "\" could not be looked up; nothing was judged");
+        Invoke("ResetCurrentWord", 0.75f);
+        Invoke("ResetInteraction", 0.1f);
+        if (Hud* hud = SceneHud()) hud->OnFoundBonusWord(NotJudged);
+        return;
+    }
     std::string message;
     if (!record) {
         ShowWheel();
         PlaySound(SoundNames::NOSUCHWORD);
         PlayInCorrectExpression();
-    } else if (dictionary->SearchFromAlreadyCompleted(w)) {
+    } else if (seen) {
         ShowWheel();
         message = "Already Found";
     } else {
@@ -535,7 +566,7 @@ void LevelManager::OnClickGetAnswer() {
         if (hud) hud->ShowCoinsEffect(0);
         int price = Constants::coinConsume_OnGetAnswer() +
                     UserPrefs::answersCoinsConsumeIncrementVal * Constants::coinsIncrementValue();
-        UserPrefs::TotalCoins -= price;
+        UserPrefs::AddCoins(-static_cast<long long>(price));
         AllGAEvents::Instance().ResourceEvent_OnGetAnsGamePlay(price);
         if (price < Constants::coinConsume_Final_OnGetAnswer()) UserPrefs::answersCoinsConsumeIncrementVal += 1;
     }
@@ -618,11 +649,11 @@ void LevelManager::SetLevelFinish() {
         "GamePlay:LevelTask:Lv" + std::to_string(chapter) + ":TaskComplete:" + std::to_string(task);
     if (UserPrefs::playingLevel % SubLevels() != 0) {
         SetState(GameState::WORDCOMPLETE);
-        UserPrefs::TotalCoins += m * Constants::coinReward_OnCompleteLevelTask();
+        UserPrefs::AddCoins(static_cast<long long>(m) * Constants::coinReward_OnCompleteLevelTask());
         GAManager::Instance().LogDesignEvent(taskComplete);
     } else {
         SetState(GameState::LEVELCOMPLETE);
-        UserPrefs::TotalCoins += m * Constants::coinReward_OnCompleteLevel();
+        UserPrefs::AddCoins(static_cast<long long>(m) * Constants::coinReward_OnCompleteLevel());
         GAManager::Instance().LogDesignEvent(taskComplete);
         GAManager::Instance().LogDesignEvent("GamePlay:LevelComplete:" + std::to_string(chapter));
     }

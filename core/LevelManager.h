@@ -14,6 +14,7 @@
 namespace wl {
 class Image;
 }
+class DataService;
 class WordsEffects;
 
 // Sits on the scene object it renames "Manager"; the HUD reaches it by the messages "CheckCurrentWord" and
@@ -35,6 +36,9 @@ public:
     bool isFirstlaunch = false;
     std::optional<levelwords> currentLevel;  // none until a task row was loaded
     int InCorrectWordCount = 3;
+
+    // What the player reads when a word could not be looked up (nothing was judged or counted).
+    static constexpr const char* NotJudged = "Could not check that word. Nothing was counted.";
 
     // For the whole run.
     static inline bool isLevelCompleted = false;
@@ -91,6 +95,8 @@ protected:
     // The makers' shortcut (Left Control + X completes the task) waits for a Control key in the engine's key set.
 
 private:
+    // When the stored task number is past the tasks the file holds, loads the nearest real one instead.
+    void ShowNearestTask(DataService& db);
     void OnLetterTouched(const std::string& letter);
     void InvalidWordLength();
     void AlreadyFounded();

@@ -15,13 +15,20 @@ namespace {
 
 // No list the game keeps comes near this many entries; a damaged file asking for more would stall the start.
 constexpr int kLongestList = 10000;
+// No count, stock or price step of a real player comes near this; a bigger stored one would overflow the sums.
+constexpr int kMostOf = 1000000;
 
-int ListLength(const char* key, int stored) {
-    if (stored <= kLongestList) return stored;
-    wl::Debug::LogWarning(std::string("UserPrefs: ") + key + " is " + std::to_string(stored) + "; reading the first " +
-                          std::to_string(kLongestList) + " entries");
-    return kLongestList;
+// A stored whole number, clamped to the range the game can work with (a warning names the key).
+int ReadInt(const wl::SettingsStore& p, const char* key, int defaultValue, int lowest, int highest) {
+    const int stored = p.GetInt(key, defaultValue);
+    if (stored >= lowest && stored <= highest) return stored;
+    const int used = std::clamp(stored, lowest, highest);
+    wl::Debug::LogWarning(std::string("UserPrefs: \"") + key + "\" holds " + std::to_string(stored) + ", outside " +
+                          std::to_string(lowest) + " to " + std::to_string(highest) + "; using " + std::to_string(used));
+    return used;
 }
+
+int ClampedCoins(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, UserPrefs::kMostCoins)); }
 
 wl::StaticReset reset{[] {
     UserPrefs::isMusic = true;
@@ -90,35 +97,38 @@ void UserPrefs::Load() {
     isAutoCompleteToturialDone = p.GetBool("isAutoCompleteToturialDone", false);
     isDialTutorialFinished = p.GetBool("isTutorialFinished", isDialTutorialFinished);
     ShowCardOrChallenge = p.GetBool("ShowCardOrChallenge", ShowCardOrChallenge);
-    TotalCoins = p.GetInt("TotalCoins", TotalCoins);
-    playingLevel = p.GetInt("playingLevel", playingLevel);
-    dailyChallengeIndex = p.GetInt("dailyChallengeIndex", 1);
-    newWordsCount = p.GetInt("newWordsCount", newWordsCount);
-    unlockedLevels = p.GetInt("UnlockedLevels", unlockedLevels);
-    bonusWordCount = p.GetInt("BonusWordCount", bonusWordCount);
-    totalAnswerCount = p.GetInt("totalAnswerCount", totalAnswerCount);
-    dailyChallengeWordsCount = p.GetInt("dailyChallengeWordsCount", 0);
-    currentOfferNumber = p.GetInt("CurrentOfferNumber", currentOfferNumber);
+    TotalCoins = ReadInt(p, "TotalCoins", TotalCoins, 0, kMostCoins);
+    playingLevel = ReadInt(p, "playingLevel", playingLevel, 0, kMostOf);
+    dailyChallengeIndex = ReadInt(p, "dailyChallengeIndex", 1, 0, kMostOf);
+    newWordsCount = ReadInt(p, "newWordsCount", newWordsCount, 0, kLongestList);
+    unlockedLevels = ReadInt(p, "UnlockedLevels", unlockedLevels, 0, kMostOf);
+    bonusWordCount = ReadInt(p, "BonusWordCount", bonusWordCount, 0, kLongestList);
+    totalAnswerCount = ReadInt(p, "totalAnswerCount", totalAnswerCount, 0, kMostOf);
+    dailyChallengeWordsCount = ReadInt(p, "dailyChallengeWordsCount", 0, 0, kLongestList);
+    currentOfferNumber = ReadInt(p, "CurrentOfferNumber", currentOfferNumber, 0, kMostOf);
     // Older versions kept the auto-answer stock under "totalHintCount" only.
-    int olderCount = p.GetInt("totalHintCount", totalAutoCompleteCount);
-    totalAutoCompleteCount = p.GetInt("totalAutoCompleteCount", olderCount);
-    inGameChallengeIndex = p.GetInt("inGameChallengeIndex", inGameChallengeIndex);
-    currentTutorialIndex = p.GetInt("currentTutorialIndex", currentTutorialIndex);
-    totalAutoAnsConsumeCount = p.GetInt("totalAutoAnsConsumeCount", totalAutoAnsConsumeCount);
-    hintsCoinsConsumeIncrementVal = p.GetInt("hintsCoinsConsumeIncrementVal", hintsCoinsConsumeIncrementVal);
-    ShowNextFbLoginPanelAtLevel = p.GetInt("ShowNextFbLoginPanelAtLevel", Constants::ShowFBLoginPanelAtLevel());
-    showCardSelectPanelAtLevelIndex =
-        p.GetInt("showCardSelectPanelAtLevelIndex", Constants::showCardSelectPanelAtLevelIndex() / 3 + 1);
-    answersCoinsConsumeIncrementVal = p.GetInt("answersCoinsConsumeIncrementVal", answersCoinsConsumeIncrementVal);
+    int olderCount = ReadInt(p, "totalHintCount", totalAutoCompleteCount, 0, kMostOf);
+    totalAutoCompleteCount = ReadInt(p, "totalAutoCompleteCount", olderCount, 0, kMostOf);
+    inGameChallengeIndex = ReadInt(p, "inGameChallengeIndex", inGameChallengeIndex, 0, kMostOf);
+    currentTutorialIndex = ReadInt(p, "currentTutorialIndex", currentTutorialIndex, 0, kMostOf);
+    totalAutoAnsConsumeCount = ReadInt(p, "totalAutoAnsConsumeCount", totalAutoAnsConsumeCount, 0, kMostOf);
+    hintsCoinsConsumeIncrementVal =
+        ReadInt(p, "hintsCoinsConsumeIncrementVal", hintsCoinsConsumeIncrementVal, 0, kMostOf);
+    ShowNextFbLoginPanelAtLevel =
+        ReadInt(p, "ShowNextFbLoginPanelAtLevel", Constants::ShowFBLoginPanelAtLevel(), 0, kMostOf);
+    showCardSelectPanelAtLevelIndex = ReadInt(p, "showCardSelectPanelAtLevelIndex",
+                                              Constants::showCardSelectPanelAtLevelIndex() / 3 + 1, 0, kMostOf);
+    answersCoinsConsumeIncrementVal =
+        ReadInt(p, "answersCoinsConsumeIncrementVal", answersCoinsConsumeIncrementVal, 0, kMostOf);
     levelUnlockCoinsConsumeIncrementVal =
-        p.GetInt("levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal);
+        ReadInt(p, "levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal, 0, kMostOf);
     FBUserName = p.GetString("FBUserName", FBUserName);
     currentDBVersion = p.GetString("currentGameVersion", currentDBVersion);
     currentOfferTime = p.GetDateTime("CurrentOfferTime", currentOfferTime);
     dailChallengeGetHintIndex = p.GetString("dailChallengeGetHintIndex", dailChallengeGetHintIndex);
 
     dailyChallengeCompletedWords.clear();
-    for (int i = 0, n = ListLength("dailyChallengeWordsCount", dailyChallengeWordsCount); i < n; ++i) {
+    for (int i = 0; i < dailyChallengeWordsCount; ++i) {
         std::string word = p.GetString("DailyChallenge" + std::to_string(i), "");
         if (!word.empty()) dailyChallengeCompletedWords.push_back(word);
     }
@@ -132,7 +142,7 @@ void UserPrefs::Load() {
         std::string word = p.GetString(key, EmptyBonusSlot);
         if (!word.empty() && word != EmptyBonusSlot) allNewWords->push_back(word);
     }
-    for (int i = static_cast<int>(allNewWords->size()), n = ListLength("BonusWordCount", bonusWordCount); i < n; ++i)
+    for (int i = static_cast<int>(allNewWords->size()); i < bonusWordCount; ++i)
         allNewWords->push_back(EmptyBonusSlot);
     p.Flush();
 }
@@ -274,15 +284,20 @@ std::string UserPrefs::getRemaing2XRewardTime() {
 int UserPrefs::totalLevels() { return Constants::totalLevels(); }
 
 int UserPrefs::coinIncrementOnAnsUse() {
-    return Constants::coinConsume_OnGetAnswer() + answersCoinsConsumeIncrementVal * Constants::coinsIncrementValue();
+    return ClampedCoins(Constants::coinConsume_OnGetAnswer() +
+                        static_cast<long long>(answersCoinsConsumeIncrementVal) * Constants::coinsIncrementValue());
 }
 
 int UserPrefs::coinIncrementOnHintUse() {
-    return Constants::coinConsume_OnGetHint() + hintsCoinsConsumeIncrementVal * Constants::coinsIncrementValue();
+    return ClampedCoins(Constants::coinConsume_OnGetHint() +
+                        static_cast<long long>(hintsCoinsConsumeIncrementVal) * Constants::coinsIncrementValue());
 }
 
 int UserPrefs::coinConsume_OnGetAutoComplete() {
-    return std::min(Constants::coinConsume_Final_OnGetAutoFill(),
-                    Constants::coinConsume_OnGetAutoFill() +
-                        totalAutoAnsConsumeCount * Constants::coinsIncrementValue_AutoComplete());
+    return ClampedCoins(std::min<long long>(
+        Constants::coinConsume_Final_OnGetAutoFill(),
+        Constants::coinConsume_OnGetAutoFill() +
+            static_cast<long long>(totalAutoAnsConsumeCount) * Constants::coinsIncrementValue_AutoComplete()));
 }
+
+void UserPrefs::AddCoins(long long amount) { TotalCoins = ClampedCoins(TotalCoins + amount); }

@@ -69,6 +69,12 @@ public:
     static inline int dayCount = -1;
     static inline std::optional<std::string> last2xRewardTime;
 
+    // The most coins a player can hold; coin sums stop there rather than overflow.
+    static constexpr int kMostCoins = 999999999;
+    // Every coin change: the balance moves by amount (negative to spend) and stays within 0 to kMostCoins.
+    static void AddCoins(long long amount);
+
+    // Reads every stored value; whole numbers outside the range the game can use are clamped, with a warning.
     static void Load();
     static void Save();
 

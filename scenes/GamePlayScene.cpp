@@ -217,10 +217,11 @@ GameObject* GamePlayScene::Build() {
     Button* answerBtn = nullptr;
     Button* autoBtn = nullptr;
     Button* hintBtn = nullptr;
-    Text* ansCount = ItemButton("AnswerButton", I, {-200, 6}, "icon_answer", call(&Hud::OnClickGetAnswer), &answerBtn);
+    // The career offers no hints (the HUD hides that button here), so the four buttons it shows share the row.
+    Text* ansCount = ItemButton("AnswerButton", I, {-135, 6}, "icon_answer", call(&Hud::OnClickGetAnswer), &answerBtn);
     Text* autoCount =
-        ItemButton("AutoAnswerButton", I, {0, 6}, "icon_auto_answer", call(&Hud::OnClickGetAutoFill), &autoBtn);
-    Text* hintCount = ItemButton("HintButton", I, {200, 6}, "icon_hint", call(&Hud::OnClickGetHint), &hintBtn);
+        ItemButton("AutoAnswerButton", I, {135, 6}, "icon_auto_answer", call(&Hud::OnClickGetAutoFill), &autoBtn);
+    Text* hintCount = ItemButton("HintButton", I, {0, 6}, "icon_hint", call(&Hud::OnClickGetHint), &hintBtn);
     Button* video = RoundButton("FreeCoinsButton", I, {400, 0}, "icon_video", "button_round_primary",
                                 call(&Hud::OnClickRewardedVideo), 150);
     AddImage(Node("Coin", video->transform(), {46, -50}, {56, 56}), "coin");

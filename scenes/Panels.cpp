@@ -260,17 +260,19 @@ void BuildPause(GameObject& root) {
     PopUp* u = p.popup;
     CloseButton(p, p.card, p.size);
 
-    GameObject* list = Node("MainButtons", p.card, {0, 170}, {640, 400});
+    GameObject* list = Node("MainButtons", p.card, {0, 190}, {640, 480});
     auto* v = list->AddComponent<VerticalLayoutGroup>();
-    v->spacing = 40;
+    v->spacing = 30;
     v->childAlignment = TextAnchor::MiddleCenter;
     Pill(p, list->transform(), "ResumeButton", "Resume", "Resume", {}, {640, kButtonHeight + 10}, "button_pill_primary",
          "icon_play");
     Button* restart =
         Pill(p, list->transform(), "RestartButton", "Restart", "Restart", {}, {640, kButtonHeight}, "button_pill_secondary",
              "icon_restart");
+    Pill(p, list->transform(), "SettingsButton", "Settings", "Settings", {}, {640, kButtonHeight}, "button_pill_green",
+         "icon_settings");
 
-    GameObject* row = Node("IconButtons", p.card, {0, -260}, {800, 190});
+    GameObject* row = Node("IconButtons", p.card, {0, -290}, {800, 190});
     auto* grid = row->AddComponent<GridLayoutGroup>();
     grid->cellSize = {170, 178};
     grid->spacing = {26, 0};
@@ -281,7 +283,7 @@ void BuildPause(GameObject& root) {
     GameObject* levels = RoundIcon(p, row->transform(), "LevelsButton", "Levels", {}, "icon_levels", "button_round_secondary");
     u->Sound = Toggle(p, row->transform(), "Sound", "Sound", {}, kSoundOn);
     u->Music = Toggle(p, row->transform(), "Music", "Music", {}, kMusicOn);
-    Body(p.card, "Hint", "Home  \xC2\xB7  Levels  \xC2\xB7  Sound  \xC2\xB7  Music", {0, -400}, {820, 60}, 36)
+    Body(p.card, "Hint", "Home  \xC2\xB7  Levels  \xC2\xB7  Sound  \xC2\xB7  Music", {0, -425}, {820, 60}, 36)
         ->color = Palette("text_muted");
 
     u->levelSelection = levels;
@@ -533,15 +535,21 @@ void BuildBonusWords(GameObject& root) {
     Panel p = Begin(root, GameState::BONUSWORD, "Bonus Words", {kCardWidth, 1240});
     PopUp* u = p.popup;
     CloseButton(p, p.card, p.size);
-    Hero(p.card, "star_gold", {0, 340}, 200, Palette("accent_light"));
-    Body(p.card, "Message", "Find extra words that are not\nin the rows to earn coins.", {0, 150}, {820, 150}, 46);
+    Hero(p.card, "star_gold", {0, 410}, 170, Palette("accent_light"));
+    Body(p.card, "Message", "Find extra words that are not\nin the rows to earn coins.", {0, 245}, {820, 140}, 44);
+    // The words found so far, so the player sees what counted.
+    GameObject* found = Node("FoundWords", p.card, {0, 105}, {820, 120});
+    AddImage(found, "panel_rounded", Palette("accent_light").WithAlpha(0.35f));
+    u->bonusWordsTxt = Body(found->transform(), "Words", "", {0, 0}, {780, 110}, 40);
+    u->bonusWordsTxt->autoSize = true;
+    u->bonusWordsTxt->fontSizeMax = 40;
 
     Text* count = nullptr;
-    u->ProgressFill = ProgressBar(p.card, "Progress", {0, 30}, {700, 86}, &count);
+    u->ProgressFill = ProgressBar(p.card, "Progress", {0, -15}, {700, 86}, &count);
     u->answersTxt = count;
     count->SetText("0/4");
 
-    GameObject* reward = Node("Reward", p.card, {0, -100}, {560, 120});
+    GameObject* reward = Node("Reward", p.card, {0, -135}, {560, 120});
     AddImage(reward, "button_pill", Palette("accent_light").WithAlpha(0.75f));
     AddImage(Node("Coin", reward->transform(), {-190, 0}, {100, 100}), "coin");
     u->coinsTxt = Label(Node("Amount", reward->transform(), {40, 2}, {400, 100}), "25 COINS", 52, Palette("accent_dark"));
@@ -552,7 +560,7 @@ void BuildBonusWords(GameObject& root) {
     u->coinEndPosition = CoinTarget(root.transform());
 
     // Below the target a line of encouragement; at the target the collect button. Shown once the fill ends.
-    GameObject* status = Node("Status", p.card, {0, -290}, {800, 200});
+    GameObject* status = Node("Status", p.card, {0, -305}, {800, 200});
     GameObject* ahead = Node("KeepGoing", status->transform(), {0, 0}, {800, 200});
     Body(ahead->transform(), "Text", "Keep finding words\nto fill the bar!", {0, 0}, {800, 160}, 46)->color =
         Palette("text_muted");

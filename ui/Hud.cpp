@@ -702,7 +702,7 @@ void Hud::OnClickGetAutoFill() {
         return;
     }
     if (UserPrefs::totalAutoCompleteCount < 1) {
-        UserPrefs::TotalCoins -= price;
+        UserPrefs::AddCoins(-static_cast<long long>(price));
         AllGAEvents::Instance().ResourceEvent_OnGetAutoAns(price);
         ++UserPrefs::totalAutoAnsConsumeCount;
         ShowCoinsEffect(4);
@@ -741,7 +741,7 @@ void Hud::CoinGrant(const std::string& event, int effectType) {
     Play(SoundNames::COINS);
     ShowCoinsEffect(effectType);
     AllGAEvents::Instance().ResourceEvent_HUDFreeCoin(Constants::coinReward_FreeCoins());
-    UserPrefs::TotalCoins += Constants::coinReward_FreeCoins();
+    UserPrefs::AddCoins(Constants::coinReward_FreeCoins());
     UserPrefs::Save();
     UpdateUIData();
 }

@@ -3,6 +3,7 @@
 #include "ui/PopUp.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -277,6 +278,8 @@ void PopUp::Update() {
     if (enableProgressFill && MenuType == GameState::BONUSWORD) AdvanceBonusFill(dt);
     if (showOfferTimer) {
         difference = UserPrefs::currentOfferTime.Add(wl::TimeSpan::FromHours(24)) - wl::Clock::Now();
+        // An offer past its day reads 00:00:00, never a negative time.
+        if (difference < wl::TimeSpan::Zero()) difference = wl::TimeSpan::Zero();
         SetText(timerTxt, "EXPIRES IN " + TwoDigits(difference.Hours()) + ":" + TwoDigits(difference.Minutes()) + ":" +
                               TwoDigits(difference.Seconds()));
     }
@@ -415,6 +418,9 @@ void PopUp::OnButtonPress(const std::string& ID) {
         UserPrefs::isVibrationOn = !UserPrefs::isVibrationOn;
         UserPrefs::Save();
         SetSprite(Vibration, UserPrefs::isVibrationOn ? VibrationEnable : VibrationDisable);
+    } else if (ID == "Settings") {
+        // The pause panel's way to the settings; their close comes back to the pause panel along the stack.
+        SetState(GameState::SETTINGS);
     } else if (ID == "Analytics") {
         GAInitializer::SetAnalyticsEnabled(!GAInitializer::IsAnalyticsEnabled());
         SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
@@ -700,7 +706,7 @@ void PopUp::GrantDoubleReward() {
 
     const int paid = a * Multiplier();
     AllGAEvents::Instance().ResourceEvent_DoubleReward(paid);
-    UserPrefs::TotalCoins += paid;
+    UserPrefs::AddCoins(paid);
     UserPrefs::Save();
     if (coinsFly) {
         if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(SoundNames::COINS);
@@ -735,7 +741,7 @@ void PopUp::ClaimChallenge() {
     if (RunningChallenge::isInGameChallenge()) ++UserPrefs::inGameChallengeIndex;
     const int paid = ChallengeReward() * Multiplier();
     AllGAEvents::Instance().ResourceEvent_DailyChallengeComplete(paid);
-    UserPrefs::TotalCoins += paid;
+    UserPrefs::AddCoins(paid);
     ++UserPrefs::dailyChallengeIndex;
     UserPrefs::Save();
     RefreshHud();
@@ -760,6 +766,17 @@ void PopUp::SetUpBonusWords() {
     SetShown(Sound, N >= B);
     previosProgressFill = 0;
     currentProgressFill = B > 0 ? static_cast<float>(N) / B : 0;
+    if (bonusWordsTxt) {
+        std::string list;
+        if (UserPrefs::allNewWords)
+            for (const std::string& w : *UserPrefs::allNewWords) {
+                if (w == UserPrefs::EmptyBonusSlot || w.empty()) continue;
+                std::string upper = w;
+                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                list += (list.empty() ? "" : "  \u00b7  ") + upper;
+            }
+        SetText(bonusWordsTxt, list.empty() ? "No bonus words yet" : list);
+    }
 }
 
 void PopUp::AdvanceBonusFill(float dt) {
@@ -783,7 +800,7 @@ void PopUp::ClaimBonusWords() {
     UserPrefs::newWordsCount = 0;
     const int paid = R * Multiplier();
     AllGAEvents::Instance().ResourceEvent_OnBonusWordCountMatch(paid);
-    UserPrefs::TotalCoins += paid;
+    UserPrefs::AddCoins(paid);
     UserPrefs::bonusWordCount += 4;
     UserPrefs::Save();
     FlyItems(CoinMoveEffect::ItemType::Coins, R, coinStartPosition, coinEndPosition, 0);
@@ -841,7 +858,7 @@ void PopUp::ShowCardRewardEffect() {
         FlyItems(CoinMoveEffect::ItemType::AutoAnswer, Constants::answerReward_SurpriseCard(), coinStartPosition,
                  coinEndPosition, 1);
     } else {
-        UserPrefs::TotalCoins += Constants::coinReward_SurpriseCard() * m;
+        UserPrefs::AddCoins(static_cast<long long>(Constants::coinReward_SurpriseCard()) * m);
         FlyItems(CoinMoveEffect::ItemType::Coins, Constants::coinReward_SurpriseCard(), coinStartPosition,
                  coinEndPosition, 1);
     }

@@ -58,6 +58,9 @@ public:
     wl::Ref<wl::Text> answersTxt, hintsTxt, oldPrice, newPrice, timerTxt;
     wl::Ref<wl::Image> bannerImg;
 
+    // Bonus words: the words found towards the next reward, as the player reads them.
+    wl::Ref<wl::Text> bonusWordsTxt;
+
     // In-game challenge offer.
     wl::Ref<wl::GameObject> FreePlayGroup, RewardedVideoGroup;
 

@@ -19,6 +19,7 @@ struct AppState {
     std::function<void(const std::string&)> openUrl;
     bool quit = false;
     bool focused = true;
+    bool visible = true;
 };
 
 AppState& A() {
@@ -29,6 +30,7 @@ AppState& A() {
 StaticReset resetApp{[] {
     A().quit = false;
     A().focused = true;
+    A().visible = true;
 }};
 
 }  // namespace
@@ -114,5 +116,7 @@ bool Application::quitRequested() { return A().quit; }
 void Application::ClearQuit() { A().quit = false; }
 bool Application::isFocused() { return A().focused; }
 void Application::SetFocused(bool focused) { A().focused = focused; }
+bool Application::isVisible() { return A().visible; }
+void Application::SetVisible(bool visible) { A().visible = visible; }
 
 }  // namespace wl

@@ -38,6 +38,9 @@ public:
 
     static bool isFocused();
     static void SetFocused(bool focused);
+    // False while the window is hidden or minimised, or the app is in the background: the game pauses.
+    static bool isVisible();
+    static void SetVisible(bool visible);
 };
 
 }  // namespace wl

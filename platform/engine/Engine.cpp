@@ -362,12 +362,18 @@ void InvokeScheduler::Clear() { E().heap.clear(); }
 void Engine::SetInputHook(std::function<void()> hook) { E().inputHook = std::move(hook); }
 void Engine::SetRenderHook(std::function<void()> hook) { E().renderHook = std::move(hook); }
 
-void Engine::Frame(float dt) {
+void Engine::PumpInput() {
+    if (E().inputHook) E().inputHook();
+}
+
+void Engine::Frame(float dt) { Frame(dt, Time::realtime_ + std::clamp(dt, 0.0f, Time::maximumDeltaTime)); }
+
+void Engine::Frame(float dt, double realtimeSinceStartup) {
     auto& e = E();
     dt = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime_ = dt;
     Time::deltaTime_ = dt * Time::timeScale_;
-    Time::realtime_ += dt;
+    Time::realtime_ = std::max(Time::realtime_, realtimeSinceStartup);
     Time::unscaledTime_ += dt;
     Time::time_ += Time::deltaTime_;
     ++Time::frameCount_;

@@ -18,8 +18,13 @@ namespace wl {
 
 class Engine {
 public:
-    // Advances one frame by dt seconds of unscaled time (clamped to Time::maximumDeltaTime).
+    // Advances one frame by dt seconds of unscaled time (clamped to Time::maximumDeltaTime); the
+    // real time advances by the same step.
     static void Frame(float dt);
+    // The same, with the real seconds since the engine started read from a clock.
+    static void Frame(float dt, double realtimeSinceStartup);
+    // Runs the input hook outside a frame (a paused game still hears its window).
+    static void PumpInput();
 
     // Hooks the app sets: input (start of frame) and render (after LateUpdate).
     static void SetInputHook(std::function<void()> hook);

@@ -64,6 +64,8 @@ Scene& SceneManager::DontDestroyOnLoadScene() {
     return *s.keep;
 }
 
+bool SceneManager::isLoading() { return S().hasPendingLoad || !S().loads.empty(); }
+
 Scene* SceneManager::BuildTarget() { return S().building ? S().building : &GetActiveScene(); }
 
 void SceneManager::LoadScene(const std::string& name) {

@@ -62,6 +62,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
     static Scene& GetActiveScene();
+    // True while a scene load (immediate or asynchronous) waits to finish.
+    static bool isLoading();
     // The scene of objects kept across loads.
     static Scene& DontDestroyOnLoadScene();
 

@@ -14,7 +14,8 @@ public:
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     static uint64_t frameCount() { return frameCount_; }
-    // Real seconds since the engine started (the engine clock; fixed-step in tests).
+    // Real seconds since the engine started: the wall clock in a window (it runs on while the game is
+    // paused), the sum of the steps in headless runs and tests.
     static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }

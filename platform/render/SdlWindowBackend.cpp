@@ -43,6 +43,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(int width, int height
         error = std::string("No renderer could be made: ") + SDL_GetError();
         return nullptr;
     }
+    b->vsync_ = SDL_RenderSetVSync(r, 1) == 0;  // presenting waits for the display where it can
     b->AdoptRenderer(r);
     RenderAssets::Install();
     b->RefreshSize();
@@ -157,9 +158,15 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) RefreshSize();
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+            else if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Application::SetVisible(false);
+            else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                Application::SetVisible(true);
             break;
-        case SDL_APP_DIDENTERBACKGROUND: Engine::ApplicationPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: Engine::ApplicationPause(false); break;
+        // The frame loop turns these into the pause notices.
+        case SDL_APP_DIDENTERBACKGROUND: Application::SetVisible(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: Application::SetVisible(true); break;
         default: break;
     }
 }

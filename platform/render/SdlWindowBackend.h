@@ -31,6 +31,8 @@ public:
     // One SDL event into the engine (public so tests can feed synthetic events).
     void HandleEvent(const SDL_Event& e);
     bool accelerated() const { return accelerated_; }
+    // True when presenting waits for the display's refresh.
+    bool vsync() const { return vsync_; }
 
     // The engine key for an SDL key (Escape and the phone's back key both give Escape).
     static KeyCode MapKey(int sdlKeycode);
@@ -43,6 +45,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     bool accelerated_ = false;
+    bool vsync_ = false;
     int pixelW_ = 0, pixelH_ = 0, pointW_ = 0, pointH_ = 0;
     std::map<long long, int> fingers_;
 };

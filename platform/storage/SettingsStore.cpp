@@ -17,6 +17,8 @@
 #include "platform/engine/base/Debug.h"
 #include "platform/storage/BackgroundQueue.h"
 #include "platform/storage/SaveHealth.h"
+#include "platform/storage/SetAside.h"
+#include "platform/storage/StorageFaults.h"
 
 namespace wl {
 namespace {
@@ -32,11 +34,11 @@ constexpr const char* kDateTime = "datetime";
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-// Reads the whole file; nullopt with the reason when it cannot be read.
-std::optional<std::string> ReadFile(const fs::path& path, std::string& error) {
+// Reads the whole file; nullopt with the errno when it cannot be read.
+std::optional<std::string> ReadFile(const fs::path& path, int& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        error = ErrnoText(errno);
+        error = errno;
         return std::nullopt;
     }
     std::string text;
@@ -45,7 +47,7 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string& error) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error = ErrnoText(errno);
+            error = errno;
             ::close(fd);
             return std::nullopt;
         }
@@ -116,6 +118,19 @@ std::string WriteAtomically(const fs::path& target, const fs::path& temp, const 
         return "sync folder";
     }
     return "";
+}
+
+// Where a save must land: through a symbolic link (or a chain of them) to the file it names, so the link stays.
+fs::path ThroughLinks(const fs::path& file) {
+    fs::path target = file;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) break;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
 }
 
 std::optional<int> AsInt(const json& value) {
@@ -201,17 +216,31 @@ void SettingsStore::Load() {
     if (fs::remove(TempPath(), ec)) Debug::Log("Settings store: removed an unfinished save " + TempPath().string());
 
     if (!fs::exists(fs::symlink_status(filePath_, ec))) return;
-    std::string error;
+    int error = 0;
     auto text = ReadFile(filePath_, error);
-    if (!text) return MoveAside("cannot be read: " + error);
+    if (!text && error == ENOENT) return;  // a link to a file not made yet
+    if (!text) {
+        // Not damage: the file stays as it is and nothing is saved over it until it can be read again.
+        StorageFaults::Report(StorageFaults::FromErrno(error).value_or(StorageFaults::Kind::IoError),
+                              filePath_.string(), "cannot be read: " + ErrnoText(error));
+        return;
+    }
 
     json root = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) return MoveAside("not valid JSON");
     if (!root.is_object()) return MoveAside("not a JSON object");
 
     Values values;
+    // One bad entry costs only itself: it takes its default, every other entry is kept.
+    auto skip = [this](const std::string& key, const char* what) {
+        Debug::LogWarning("Settings store: entry \"" + key + "\" in " + filePath_.string() + " " + what +
+                          "; it takes its default");
+    };
     for (auto& [key, entry] : root.items()) {
-        if (!entry.is_object() || entry.size() != 1) return MoveAside("entry \"" + key + "\" has no single typed value");
+        if (!entry.is_object() || entry.size() != 1) {
+            skip(key, "has no single typed value");
+            continue;
+        }
         auto member = entry.begin();
         const std::string& type = member.key();
         const json& value = member.value();
@@ -226,7 +255,7 @@ void SettingsStore::Load() {
                    type == kDateTime && time) {
             values.emplace(key, *time);
         } else {
-            return MoveAside("entry \"" + key + "\" has a bad value");
+            skip(key, "has a bad value");
         }
     }
     values_ = std::move(values);
@@ -234,12 +263,11 @@ void SettingsStore::Load() {
 
 void SettingsStore::MoveAside(const std::string& reason) {
     values_.clear();
-    fs::path aside = fs::path(filePath_).concat(".corrupt");
-    std::error_code ec;
-    fs::rename(filePath_, aside, ec);
-    if (ec) {
-        Debug::LogError("Settings store: " + filePath_.string() + " " + reason + ", and it could not be moved to " +
-                        aside.string() + ": " + ec.message() + "; using defaults");
+    std::string error;
+    fs::path aside = SetAside(filePath_, error);
+    if (aside.empty()) {
+        Debug::LogError("Settings store: " + filePath_.string() + " " + reason + ", and it could not be set aside: " +
+                        error + "; using defaults");
         return;
     }
     Debug::LogWarning("Settings store: " + filePath_.string() + " " + reason + "; moved it to " + aside.string() +
@@ -325,8 +353,16 @@ std::string SettingsStore::Serialize(const Values& values) {
 }
 
 bool SettingsStore::Save(const fs::path& file, const fs::path& temp, const Values& values) {
+    if (auto fault = StorageFaults::First()) {
+        // Not written, so not saved: the player hears of it like of any failed save.
+        SaveHealth::Failed(file.string(), StorageFaults::Reason(fault->kind));
+        Debug::LogError("Settings store: not saving " + file.string() + " while " + fault->file + " " + fault->detail);
+        return false;
+    }
     int error = 0;
-    std::string failedStep = WriteAtomically(file, temp, Serialize(values), error);
+    const fs::path target = ThroughLinks(file);
+    const fs::path tempPath = target == file ? temp : fs::path(target).concat(".tmp");
+    std::string failedStep = WriteAtomically(target, tempPath, Serialize(values), error);
     if (failedStep.empty()) {
         SaveHealth::Succeeded(file.string());
         return true;

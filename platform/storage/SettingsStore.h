@@ -19,8 +19,11 @@ class SettingsStore {
 public:
     // An in-memory store that never writes and never logs (used before the data folder is known).
     SettingsStore();
-    // Loads folder/fileName. A missing file gives an empty store; an unreadable or corrupt one is moved
-    // aside to "<fileName>.corrupt" with a warning and the store starts empty. The folder is created on Flush.
+    // Loads folder/fileName. A missing file gives an empty store. A damaged one (not a JSON object) is set
+    // aside under a time-stamped name with a warning and the store starts empty; an entry of the wrong type
+    // is left out with a warning naming its key, and the others are kept. A file that cannot be read (no
+    // access, an I/O error) is left as it is and reported to StorageFaults, which stops every save. Saves
+    // go through a symbolic link to the file it names. The folder is created on Flush.
     SettingsStore(const std::filesystem::path& folder, std::string fileName);
 
     // Finishes a background save still running.

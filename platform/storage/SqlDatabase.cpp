@@ -4,6 +4,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <exception>
 
 #include "platform/engine/base/Debug.h"
@@ -34,33 +38,81 @@ SQLite::Statement& SqlDatabase::Prepared(SqlText sql) {
     return *slot;
 }
 
-std::optional<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& path, bool* inUse) {
-    if (inUse) *inUse = false;
+SqlDatabase::Failure SqlDatabase::Classify(int primaryCode) {
+    switch (primaryCode) {
+        case SQLITE_OK: return Failure::None;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Failure::InUse;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT: return Failure::Damaged;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL: return Failure::Folder;
+        default: return Failure::Statement;
+    }
+}
+
+namespace {
+
+// SQLite keeps the errno of the last failed system call of a connection; an open that failed outright has
+// none, so the file is tried directly for it.
+int SystemError(sqlite3* handle, const std::filesystem::path& path, int code) {
+    int error = handle ? sqlite3_system_errno(handle) : 0;
+    if (error == 0 && code == SQLITE_CANTOPEN) {
+        int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) error = errno;
+        else ::close(fd);
+    }
+    return error;
+}
+
+}  // namespace
+
+std::optional<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& path, Error* error) {
+    return OpenWith(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, error);
+}
+
+std::optional<SqlDatabase> SqlDatabase::OpenReadOnly(const std::filesystem::path& path, Error* error) {
+    return OpenWith(path, SQLite::OPEN_READONLY, error);
+}
+
+std::optional<SqlDatabase> SqlDatabase::OpenWith(const std::filesystem::path& path, int flags, Error* error) {
+    if (error) *error = Error{};
+    std::unique_ptr<SQLite::Database> db;
     try {
-        auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db = std::make_unique<SQLite::Database>(path, flags);
         // SQLite opens any file lazily; reading the schema is what tells a database from anything else.
         SQLite::Statement probe(*db, "SELECT count(*) FROM sqlite_master");
         probe.executeStep();
         return SqlDatabase(path, std::move(db));
     } catch (const SQLite::Exception& e) {
         const int code = e.getErrorCode() & 0xff;  // the primary code of an extended one
-        if (inUse) *inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        if (error)
+            *error = Error{Classify(code), code, SystemError(db ? db->getHandle() : nullptr, path, code), e.what()};
         Debug::LogError("SqlDatabase: could not open " + path.string() + ": " + e.what());
         return std::nullopt;
     } catch (const std::exception& e) {
+        if (error) *error = Error{Failure::Folder, SQLITE_CANTOPEN, 0, e.what()};
         Debug::LogError("SqlDatabase: could not open " + path.string() + ": " + e.what());
         return std::nullopt;
     }
 }
 
-void SqlDatabase::Fail(std::string_view what, std::string_view sql) {
-    lastError_ = std::string(what);
-    Debug::LogError("SqlDatabase: " + path_.string() + ": " + lastError_ + " (in: " + std::string(sql) + ")");
+void SqlDatabase::Fail(std::string_view what, std::string_view sql, int code) {
+    lastError_ = Error{code ? Classify(code) : Failure::Statement, code,
+                       code && db_ ? SystemError(db_->getHandle(), path_, code) : 0, std::string(what)};
+    Debug::LogError("SqlDatabase: " + path_.string() + ": " + lastError_.message + " (in: " + std::string(sql) + ")");
 }
 
 bool SqlDatabase::Run(SqlText sql, const std::vector<SqlValue>& binds, const std::function<bool(SqlRow)>& onRow,
                       int* changes) {
-    lastError_.clear();
+    lastError_ = Error{};
     if (!db_) {
         Fail("the connection was moved away", sql.View());
         return false;
@@ -117,6 +169,9 @@ bool SqlDatabase::Run(SqlText sql, const std::vector<SqlValue>& binds, const std
         }
         if (changes) *changes = db_->getChanges();
         return true;
+    } catch (const SQLite::Exception& e) {
+        Fail(e.what(), sql.View(), e.getErrorCode() & 0xff);
+        return false;
     } catch (const std::exception& e) {
         Fail(e.what(), sql.View());
         return false;
@@ -147,6 +202,11 @@ std::optional<SqlRow> SqlDatabase::QueryFirst(SqlText sql, const std::vector<Sql
     };
     if (!Run(sql, binds, keep, nullptr)) return std::nullopt;
     return first;
+}
+
+bool SqlDatabase::ForEach(SqlText sql, const std::vector<SqlValue>& binds,
+                          const std::function<bool(const SqlRow&)>& onRow) {
+    return Run(sql, binds, [&onRow](SqlRow row) { return onRow(row); }, nullptr);
 }
 
 bool SqlDatabase::Transaction(const std::function<bool()>& body) {

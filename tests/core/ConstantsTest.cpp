@@ -89,6 +89,23 @@ TEST_F(ConstantsTest, ABadFieldKeepsItsDefault) {
     EXPECT_EQ(log.Count(wl::LogLevel::Warning), 1);
 }
 
+TEST_F(ConstantsTest, AChapterSizeOfNoTasksOrOneTooBigForItsFieldIsRefused) {
+    expectErrors = true;
+    for (nlohmann::json value : {nlohmann::json(0), nlohmann::json(-3), nlohmann::json(4294967296LL),
+                                 nlohmann::json(2147483647), nlohmann::json(18446744073709551615ULL)}) {
+        log.Clear();
+        GameConfiguration c = GameConfiguration::FromJson({{"subLevelsInLevel", value}, {"totalLevels", 40}});
+        EXPECT_EQ(c.subLevelsInLevel, 3) << value;
+        EXPECT_EQ(c.totalLevels, 40) << value;
+        EXPECT_EQ(log.Count(wl::LogLevel::Error), 1) << value;
+        EXPECT_TRUE(log.ContainsSubstring("\"subLevelsInLevel\" is " + value.dump())) << value;
+    }
+    log.Clear();
+    GameConfiguration c = GameConfiguration::FromJson({{"coinReward_OnCompleteLevel", 99999999999LL}});
+    EXPECT_EQ(c.coinReward_OnCompleteLevel, 25);
+    EXPECT_TRUE(log.ContainsSubstring("too big for a whole number"));
+}
+
 TEST_F(ConstantsTest, NewWordRewardTargetIsSavedAtOnce) {
     Constants::requiredCount_ToGetNewWordReward(6);
     EXPECT_EQ(UserPrefs::bonusWordCount, 6);

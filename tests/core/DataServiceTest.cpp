@@ -1,12 +1,19 @@
 // Deployment of the packaged databases (first start, second start, refresh, unreadable package) and the queries.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "core/DataService.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "core/CoreTest.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/storage/SqlDatabase.h"
+#include "platform/storage/StorageFaults.h"
+#include "support/FullDisk.h"
+#include "support/NoAccess.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +52,7 @@ TEST_F(DataServiceTest, FirstStartCopiesBothFilesAndASecondStartOnlyOpensThem) {
     EXPECT_FALSE(fs::exists(DataService::TempPathFor(Target("WordLevel.db"))));
 }
 
-TEST_F(DataServiceTest, VersionChangeReplacesTheLevelsButKeepsFoundWords) {
+TEST_F(DataServiceTest, VersionChangeReplacesTheLevelsAndCarriesThePlayersColumnsOver) {
     UserPrefs::currentDBVersion = "0.0.1";  // the version that deployed the files
     UserPrefs::Save();
     {
@@ -64,10 +71,11 @@ TEST_F(DataServiceTest, VersionChangeReplacesTheLevelsButKeepsFoundWords) {
     auto* gm = go->AddComponent<GameManager>();
     world.RunFor(0.6f);
     ASSERT_TRUE(gm->wordDBServices && gm->dictionaryDBServices);
+    EXPECT_TRUE(gm->wordDBServices->deployed());
     auto task = gm->wordDBServices->GetLevelAt(1);
-    EXPECT_EQ(task->wordcompleted, "");
-    EXPECT_EQ(task->answer, "");
-    EXPECT_FALSE(task->isCompleted);
+    EXPECT_EQ(task->wordcompleted, "HOW");
+    EXPECT_EQ(task->answer, ";;W");
+    EXPECT_TRUE(task->isCompleted);
     auto found = gm->dictionaryDBServices->SearchFromAlreadyCompleted("tea");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->id, 12);
@@ -105,16 +113,173 @@ TEST_F(DataServiceTest, AnInterruptedCopyIsNeverOpened) {
     EXPECT_FALSE(fs::exists(DataService::TempPathFor(Target("WordLevel.db"))));
 }
 
-TEST_F(DataServiceTest, ADamagedCopyIsKeptAsideAndDeployedAgain) {
+TEST_F(DataServiceTest, ADamagedCopyIsKeptAsideUnderItsTimeAndDeployedAgain) {
     expectErrors = true;  // the failed open is reported before the recovery
+    wl::Clock::SetFixed(*wl::DateTime::ParseRoundTrip("2026-12-30T06:41:15.0000000+00:00"));
     { DataService first("WordLevel.db", false); }
-    std::ofstream(Target("WordLevel.db"), std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a');
-    log.Clear();
+    for (const char* bytes : {"first damage", "second damage"}) {
+        std::ofstream(Target("WordLevel.db"), std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a') << bytes;
+        log.Clear();
+        DataService words("WordLevel.db", false);
+        EXPECT_TRUE(words.isOpen());
+        EXPECT_TRUE(words.GetLevelAt(0));
+        EXPECT_TRUE(log.Contains("Database written"));
+        wl::Clock::Advance(wl::TimeSpan::FromSeconds(1));
+    }
+    // The second damage did not replace the first copy.
+    EXPECT_TRUE(fs::exists(Target("WordLevel.db.20261230T064115.000Z.corrupt")));
+    EXPECT_TRUE(fs::exists(Target("WordLevel.db.20261230T064116.000Z.corrupt")));
+}
+
+// ---- damage that opens, and faults that are not damage ----
+
+// A first run's progress: a found word and a bought letter in task 9, a bonus word in the history.
+void MakeProgress() {
     DataService words("WordLevel.db", false);
-    EXPECT_TRUE(words.isOpen());
-    EXPECT_TRUE(words.GetLevelAt(0));
-    EXPECT_TRUE(fs::exists(Target("WordLevel.db.corrupt")));
-    EXPECT_TRUE(log.Contains("Database written"));
+    DataService dictionary("Dictionary.db", false);
+    levelwords task = words.GetLevelAt(9).value();  // RED;RID;RIDE
+    task.AddCompletedWords("red");
+    task.SetFeaturedAns(1, "RI");
+    ASSERT_EQ(words.UpdateLevelWord(task), 1);
+    dictionary.AddToSearchedWords({12, "tea"});
+}
+
+struct Damage {
+    const char* what;
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    bool keepsFoundWords, keepsBoughtLetters, keepsHistory;
+};
+
+void Alter(const fs::path& file, wl::SqlText sql) {
+    auto db = wl::SqlDatabase::Open(file);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Execute(sql)) << db->LastError();
+}
+
+TEST_F(DataServiceTest, ADamagedDatabaseThatStillOpensIsRecoveredWithWhatItStillHoldsOfTheProgress) {
+    expectErrors = true;
+    const Damage cases[] = {
+        {"garbled pages after the first", "WordLevel.db",
+         [](const fs::path& f) {
+             std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+             io.seekp(4096);
+             io << std::string(fs::file_size(f) - 4096, '\x5a');
+         },
+         false, false, true},
+        {"a dropped table", "WordLevel.db", [](const fs::path& f) { Alter(f, "DROP TABLE dailychallengeword"); }, true,
+         true, true},
+        {"a renamed column", "WordLevel.db",
+         [](const fs::path& f) { Alter(f, "ALTER TABLE levelwords RENAME COLUMN answer TO answers"); }, true, false, true},
+        {"a missing task row", "WordLevel.db", [](const fs::path& f) { Alter(f, "DELETE FROM levelwords WHERE levelno = 20"); },
+         true, true, true},
+        {"an empty dictionary", "Dictionary.db", [](const fs::path& f) { Alter(f, "DELETE FROM allwords"); }, true, true,
+         true},
+        {"no dictionary table", "Dictionary.db", [](const fs::path& f) { Alter(f, "DROP TABLE allwords"); }, true, true,
+         true},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeProgress();
+        c.make(dir / c.file);
+        {
+            DataService words("WordLevel.db", false);
+            DataService dictionary("Dictionary.db", false);
+            ASSERT_TRUE(words.isOpen() && dictionary.isOpen());
+            EXPECT_TRUE(words.GetLevelAt(20)) << "the board has its task";
+            EXPECT_TRUE(words.GetDailyChallengeAt(1));
+            EXPECT_TRUE(dictionary.SearchFormDictionary("tea")) << "bonus words are words again";
+            levelwords task = words.GetLevelAt(9).value();
+            EXPECT_EQ(task.wordcompleted, c.keepsFoundWords ? "RED" : "");
+            EXPECT_EQ(task.answer, c.keepsBoughtLetters ? ";RI;" : "");
+            EXPECT_EQ(dictionary.SearchFromAlreadyCompleted("tea").has_value(), c.keepsHistory);
+        }
+        int copies = 0;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            std::string name = e.path().filename();
+            copies += name.rfind(std::string(c.file) + ".", 0) == 0 && name.size() > 8 &&
+                      name.compare(name.size() - 8, 8, ".corrupt") == 0;
+        }
+        EXPECT_EQ(copies, 1) << "the damaged copy is kept";
+        // A sound file is only opened the next time.
+        log.Clear();
+        { DataService again(c.file, false); }
+        EXPECT_FALSE(log.Contains("Database written"));
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    }
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(DataServiceTest, AFullDiskOrAFileThatMayNotBeReadLeavesEveryFileAsItIsAndTellsThePlayer) {
+    expectErrors = true;
+    struct Fault {
+        const char* what;
+        wl::StorageFaults::Kind kind;
+        const char* message;
+    };
+    const Fault cases[] = {
+        {"a full disk", wl::StorageFaults::Kind::DiskFull,
+         "Wordloom cannot write to its data folder: the disk is full. Your progress is safe."},
+        {"no access", wl::StorageFaults::Kind::NoAccess,
+         "Wordloom may not open WordLevel.db in its data folder. Your progress is safe."},
+    };
+    for (const Fault& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeProgress();
+        UserPrefs::currentDBVersion = "0.0.1";  // an update is due as well: it must wait
+        UserPrefs::playingLevel = 9;
+        UserPrefs::TotalCoins = 345;
+        UserPrefs::Save();
+        Restart();
+        UserPrefs::Load();
+        const std::string words = Bytes(dir / "WordLevel.db"), dictionary = Bytes(dir / "Dictionary.db"),
+                          settings = Bytes(dir / "settings.json");
+
+        auto* gm = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        {
+            std::optional<wltest::FullDisk> full;
+            std::optional<wltest::NoAccess> refused;
+            if (c.kind == wl::StorageFaults::Kind::DiskFull) full.emplace();
+            else refused.emplace(dir / "WordLevel.db", std::vector<fs::path>{dir});
+            world.RunFor(0.6f);
+        }
+        ASSERT_TRUE(wl::StorageFaults::Any());
+        EXPECT_EQ(wl::StorageFaults::First()->kind, c.kind);
+        EXPECT_TRUE(log.Contains(c.message));
+        EXPECT_FALSE(gm->wordDBServices->isOpen());
+        // Play goes on without saving over anything.
+        UserPrefs::TotalCoins += 5;
+        UserPrefs::Save();
+        EXPECT_FALSE(wl::Stores::Settings().Flush());
+        EXPECT_EQ(Bytes(dir / "WordLevel.db"), words);
+        EXPECT_EQ(Bytes(dir / "Dictionary.db"), dictionary);
+        EXPECT_EQ(Bytes(dir / "settings.json"), settings);
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().string().find("corrupt"), std::string::npos) << e.path();
+
+        // Once the disk has room again, the next start finds everything as it was, and the update is made.
+        wl::Destroy(gm->gameObject());
+        world.Step();
+        Restart();
+        UserPrefs::Load();
+        EXPECT_EQ(UserPrefs::playingLevel, 9);
+        EXPECT_EQ(UserPrefs::TotalCoins, 345);
+        gm = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        world.RunFor(0.6f);
+        EXPECT_FALSE(wl::StorageFaults::Any());
+        EXPECT_EQ(gm->wordDBServices->GetLevelAt(9)->wordcompleted, "RED");
+        EXPECT_TRUE(gm->dictionaryDBServices->SearchFromAlreadyCompleted("tea"));
+        EXPECT_EQ(UserPrefs::currentDBVersion, wl::Application::version());
+        wl::Destroy(gm->gameObject());
+        world.Step();
+        Restart();
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        UserPrefs::currentDBVersion = "-1";
+    }
 }
 
 TEST_F(DataServiceTest, LookUpsMatchExactlyAndBindTheirValues) {

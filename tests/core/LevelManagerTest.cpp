@@ -1,5 +1,6 @@
 // The level flow's task loading, hit word, single-word tasks and word judgement, on the packaged puzzles.
 #include "core/LevelManagerTest.h"
+#include "support/SqliteOutOfMemory.h"
 
 #include <algorithm>
 
@@ -83,13 +84,17 @@ TEST_F(LevelManagerTest, TheTaskLoadsAfterTheStartWaitAndShorterWhileTheTeacherS
     EXPECT_TRUE(expressions.empty());
 }
 
-TEST_F(LevelManagerTest, AMissingTaskRowIsLoggedAndLeavesTheSceneWithoutATask) {
-    expectErrors = true;
-    Play(100000);
-    EXPECT_FALSE(lm->currentLevel);
-    EXPECT_TRUE(log.Contains("currentLevel is null"));
-    Spell("TO");  // nothing to judge against, nothing breaks
-    lm->OnClickGetAnswer();
+TEST_F(LevelManagerTest, AStoredTaskPastTheLastShowsTheLastOneAndTheCareerGoesOn) {
+    Play(100000, 100000);
+    ASSERT_TRUE(lm->currentLevel);
+    EXPECT_EQ(lm->currentLevel->levelno, 338);
+    EXPECT_FALSE(lm->letters().empty());
+    EXPECT_EQ(UserPrefs::playingLevel, 338);
+    EXPECT_EQ(UserPrefs::currentLevel, 338);
+    EXPECT_TRUE(log.ContainsSubstring("there is no task 100000; showing task 338"));
+    Restart();
+    UserPrefs::Load();
+    EXPECT_EQ(UserPrefs::playingLevel, 338);  // saved, so the next start finds a real task at once
 }
 
 TEST_F(LevelManagerTest, LaterTasksAlternateTheChallengeOfferWithTheSurpriseCard) {
@@ -226,6 +231,40 @@ TEST_F(LevelManagerTest, EachSpelledWordIsJudgedAnswerAlreadyFoundBonusOrMiss) {
     auto found = gm->dictionaryDBServices->SearchFromAlreadyCompleted("eta");
     ASSERT_TRUE(found);
     EXPECT_GT(found->id, 0) << "a bonus word keeps its dictionary id";
+}
+
+TEST_F(LevelManagerTest, ALookUpThatFailsJudgesNothingAndCountsNothing) {
+    expectErrors = true;
+    Play(7);  // BE;BET
+    SpellAndSettle("eta");  // a bonus word, found while all is well
+    int bonus = UserPrefs::newWordsCount;
+    const char* cases[] = {"tea", "eta", "tbe"};  // a new bonus word, one found before, no word
+    for (const char* word : cases) {
+        SCOPED_TRACE(word);
+        bonusText->SetText("");
+        log.Clear();
+        {
+            // SQLite runs out of memory on the look-up, as it fails on a lock or I/O error: with an error.
+            wltest::SqliteOutOfMemory failing;
+            Spell(word);
+        }
+        world.RunFor(1.0f);
+        EXPECT_EQ(lm->totalTryCount, 0) << "no wrong attempt";
+        EXPECT_EQ(UserPrefs::newWordsCount, bonus) << "no bonus word";
+        EXPECT_EQ(bonusText->text(), LevelManager::NotJudged);
+        EXPECT_TRUE(log.ContainsSubstring("could not be looked up; nothing was judged"));
+    }
+    // A dictionary that could not be opened at all judges nothing either.
+    auto dictionary = std::move(gm->dictionaryDBServices);
+    SpellAndSettle("tea");
+    EXPECT_EQ(lm->totalTryCount, 0);
+    EXPECT_EQ(bonusText->text(), LevelManager::NotJudged);
+    // Once the look-ups work again, the words are judged as ever.
+    gm->dictionaryDBServices = std::move(dictionary);
+    SpellAndSettle("tea");
+    EXPECT_EQ(UserPrefs::newWordsCount, bonus + 1);
+    SpellAndSettle("tbe");
+    EXPECT_EQ(lm->totalTryCount, 1);
 }
 
 TEST_F(LevelManagerTest, MissesOnlyNonWordsMakeTheCharacterFrown) {

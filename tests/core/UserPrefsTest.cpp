@@ -267,4 +267,45 @@ TEST_F(UserPrefsTest, PriceStepsStopAtTheirCeilings) {
     }
 }
 
+TEST_F(UserPrefsTest, StoredNumbersOutsideTheirRangeAreClampedOnLoadWithAWarningNamingTheKey) {
+    struct Case {
+        const char* key;
+        int stored;
+        int (*loaded)();
+        int expected;
+    };
+    const Case cases[] = {
+        {"TotalCoins", 2147483647, [] { return UserPrefs::TotalCoins; }, UserPrefs::kMostCoins},
+        {"playingLevel", 2147483647, [] { return UserPrefs::playingLevel; }, 1000000},
+        {"showCardSelectPanelAtLevelIndex", 2147483647, [] { return UserPrefs::showCardSelectPanelAtLevelIndex; },
+         1000000},
+        {"answersCoinsConsumeIncrementVal", 2147483647, [] { return UserPrefs::answersCoinsConsumeIncrementVal; },
+         1000000},
+        {"totalAnswerCount", -5, [] { return UserPrefs::totalAnswerCount; }, 0},
+        {"UnlockedLevels", -2147483647 - 1, [] { return UserPrefs::unlockedLevels; }, 0},
+    };
+    for (const Case& c : cases) Settings().SetInt(c.key, c.stored);
+    Settings().SetInt("hintsCoinsConsumeIncrementVal", 12);  // in range: read as it is
+    wl::LogCapture log;
+    UserPrefs::Load();
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.loaded(), c.expected) << c.key;
+        EXPECT_TRUE(log.ContainsSubstring(std::string("\"") + c.key + "\" holds " + std::to_string(c.stored)))
+            << c.key;
+    }
+    EXPECT_EQ(UserPrefs::hintsCoinsConsumeIncrementVal, 12);
+    EXPECT_EQ(log.Count(wl::LogLevel::Warning), static_cast<int>(std::size(cases)));
+
+    // Coin sums stop at the most a player holds, and prices at the highest step stay positive.
+    UserPrefs::AddCoins(2LL * 25);
+    EXPECT_EQ(UserPrefs::TotalCoins, UserPrefs::kMostCoins);
+    UserPrefs::AddCoins(-2000000000LL);
+    EXPECT_EQ(UserPrefs::TotalCoins, 0);
+    EXPECT_GT(UserPrefs::coinIncrementOnAnsUse(), 0);
+    UserPrefs::Save();
+    Restart();
+    UserPrefs::Load();
+    EXPECT_EQ(UserPrefs::playingLevel, 1000000);  // the clamped value is what is saved
+}
+
 }  // namespace

@@ -486,6 +486,9 @@ TEST_F(PopUpTest, TheOfferTimerCountsDownFromADay) {
     Clock::Advance(TimeSpan::FromHours(5));
     world.Step();
     EXPECT_EQ(TextOf(offer->timerTxt), "EXPIRES IN 18:59:59");
+    Clock::Advance(TimeSpan::FromHours(30));
+    world.Step();
+    EXPECT_EQ(TextOf(offer->timerTxt), "EXPIRES IN 00:00:00") << "an offer past its day never counts below zero";
     offer->OnButtonPress("PurchaseOffer");
     EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
     EXPECT_TRUE(log.Contains("GT>> The store is not built yet: the special offer was not bought and nothing was charged"));

@@ -260,4 +260,29 @@ TEST_F(BackendTest, AFilesPixelsGoOnceARendererHoldsThemAndAreReadAgainWhenWante
     SDL_FreeSurface(target);
 }
 
+TEST_F(BackendTest, HidingMinimisingAndTheBackgroundMakeTheWindowInvisibleUntilItComesBack) {
+    auto events = wl::SdlWindowBackend::ForEvents(540, 960);
+    auto window = [&](Uint32 type, Uint8 event) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = event;
+        events->HandleEvent(e);
+        return wl::Application::isVisible();
+    };
+    struct Case {
+        Uint32 away, awayEvent, back, backEvent;
+    } cases[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED},
+        {SDL_APP_DIDENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(window(c.away, static_cast<Uint8>(c.awayEvent))) << c.away << "/" << c.awayEvent;
+        EXPECT_FALSE(window(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST));  // focus alone does not bring it back
+        EXPECT_TRUE(window(c.back, static_cast<Uint8>(c.backEvent))) << c.back << "/" << c.backEvent;
+    }
+    window(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+}
+
 }  // namespace

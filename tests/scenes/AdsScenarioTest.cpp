@@ -30,6 +30,7 @@
 #include "services/TapdaqUIManager.h"
 #include "support/RecordingAnalytics.h"
 #include "support/DataFolderTest.h"
+#include "support/CareerPlay.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
@@ -68,41 +69,11 @@ protected:
         return n;
     }
 
-    bool Ready() const {
-        Hud* hud = TheHud();
-        LevelManager* flow = Flow();
-        if (!hud || !flow || !flow->currentLevel || !hud->letterContainer) return false;
-        if (LevelManager::isLevelCompleted || LetterButton::isPointerDown || !hud->enableGetAutoAns) return false;
-        const auto& buttons = hud->letterContainer->allButtons;
-        if (buttons.size() != hud->allLetters.size() || buttons.empty()) return false;
-        for (auto& b : buttons) {
-            if (!b || !b->gameObject()->activeInHierarchy() || b->isLock || b->isUsed) return false;
-            Vector3 d = b->transform()->localPosition() - b->targetPosition;
-            if (d.x * d.x + d.y * d.y > 1) return false;
-        }
-        return true;
-    }
+    bool Ready() const { return wltest::WheelReady(); }
     void WaitReady() { ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8)) << "the wheel never became ready"; }
-
-    std::vector<GameObject*> Path(const std::string& letters) {
-        std::vector<GameObject*> path;
-        std::vector<LetterButton*> left;
-        for (auto& b : TheHud()->letterContainer->allButtons) left.push_back(b.Get());
-        for (char c : letters) {
-            auto it = std::find_if(left.begin(), left.end(), [c](LetterButton* b) { return b->GetLetter() == c; });
-            if (it == left.end()) {
-                ADD_FAILURE() << "no button left for " << c;
-                return path;
-            }
-            path.push_back((*it)->rayCastReceiver ? (*it)->rayCastReceiver->gameObject() : (*it)->gameObject());
-            left.erase(it);
-        }
-        return path;
-    }
     void Spell(const std::string& word) {
         WaitReady();
-        Vector2 centre = wltest::ScreenPointOf(GameObject::Find("LettersContainerImg"));
-        wltest::Drag(world, Path(word), &centre);
+        wltest::DragWord(world, word);
         world.RunFor(1.5f);
     }
     bool RowShown(const std::string& word) {

@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
+#include "support/CareerPlay.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
 
@@ -57,37 +58,11 @@ protected:
         hud = FindObjectOfType<Hud>();
         flow = FindObjectOfType<LevelManager>();
     }
-    bool Ready() {
-        auto* h = FindObjectOfType<Hud>();
-        auto* f = FindObjectOfType<LevelManager>();
-        if (!h || !f || !f->currentLevel || LetterButton::isPointerDown || LevelManager::isLevelCompleted) return false;
-        if (h->letterContainer->allButtons.empty() || !h->enableGetAutoAns) return false;
-        for (auto& b : h->letterContainer->allButtons) {
-            Vector3 d = b->transform()->localPosition() - b->targetPosition;
-            if (!b->gameObject()->activeInHierarchy() || b->isLock || d.x * d.x + d.y * d.y > 1) return false;
-        }
-        return true;
-    }
-    std::vector<GameObject*> Path(const std::string& letters) {
-        std::vector<GameObject*> path;
-        std::vector<LetterButton*> left;
-        for (auto& b : hud->letterContainer->allButtons) left.push_back(b.Get());
-        for (char c : letters) {
-            auto it = std::find_if(left.begin(), left.end(), [c](LetterButton* b) { return b->GetLetter() == c; });
-            if (it == left.end()) {
-                ADD_FAILURE() << "no button left for " << c;
-                return path;
-            }
-            path.push_back((*it)->rayCastReceiver->gameObject());
-            left.erase(it);
-        }
-        return path;
-    }
+    bool Ready() { return wltest::WheelReady(); }
     // Drags through the word's letters by way of the wheel's centre, and lifts.
     void Spell(const std::string& word) {
         ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
-        Vector2 centre = wltest::ScreenPointOf(GameObject::Find("LettersContainerImg"));
-        wltest::Drag(world, Path(word), &centre);
+        wltest::DragWord(world, word);
     }
     void Shot(const std::string& name) {
         if (shots.empty() || !backend->ok()) return;

@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
+#include "support/CareerPlay.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
@@ -63,40 +64,10 @@ protected:
         return n;
     }
 
-    // The wheel is idle, every letter stands in its place and the level flow takes words.
-    bool Ready() const {
-        Hud* hud = TheHud();
-        LevelManager* flow = Flow();
-        if (!hud || !flow || !flow->currentLevel || !hud->letterContainer) return false;
-        if (LevelManager::isLevelCompleted || LetterButton::isPointerDown || !hud->enableGetAutoAns) return false;
-        const auto& buttons = hud->letterContainer->allButtons;
-        if (buttons.size() != hud->allLetters.size() || buttons.empty()) return false;
-        for (auto& b : buttons) {
-            if (!b || !b->gameObject()->activeInHierarchy() || b->isLock || b->isUsed) return false;
-            Vector3 d = b->transform()->localPosition() - b->targetPosition;
-            if (d.x * d.x + d.y * d.y > 1) return false;
-        }
-        return true;
-    }
+    bool Ready() const { return wltest::WheelReady(); }
     void WaitReady() { ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8)) << "the wheel never became ready"; }
-
-    // The touch areas of the wheel's buttons spelling `letters`, one button per letter, in wheel order.
-    std::vector<GameObject*> Path(const std::string& letters) {
-        std::vector<GameObject*> path;
-        std::vector<LetterButton*> left;
-        for (auto& b : TheHud()->letterContainer->allButtons) left.push_back(b.Get());
-        for (char c : letters) {
-            auto it = std::find_if(left.begin(), left.end(), [c](LetterButton* b) { return b->GetLetter() == c; });
-            if (it == left.end()) {
-                ADD_FAILURE() << "no button left for " << c << " on the wheel " << TheHud()->allLetters;
-                return path;
-            }
-            path.push_back((*it)->rayCastReceiver ? (*it)->rayCastReceiver->gameObject() : (*it)->gameObject());
-            left.erase(it);
-        }
-        return path;
-    }
-    Vector2 WheelCentre() { return wltest::ScreenPointOf(GameObject::Find("LettersContainerImg")); }
+    std::vector<GameObject*> Path(const std::string& letters) { return wltest::WheelPath(letters); }
+    Vector2 WheelCentre() { return wltest::WheelCentre(); }
     // A drag through the letters and a lift, each leg by way of the wheel's centre; then the judgement settles.
     void Spell(const std::string& word, float settle = 1.5f) {
         WaitReady();

@@ -28,6 +28,7 @@
 #include "scenes/GameScenes.h"
 #include "services/CoinMoveEffect.h"
 #include "support/DataFolderTest.h"
+#include "support/CareerPlay.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
@@ -54,41 +55,11 @@ protected:
     bool AdOnScreen() const { return GameObject::Find(HouseAdNetwork::kScreenName) != nullptr; }
     bool InPlay() const { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }
 
-    bool Ready() const {
-        Hud* hud = TheHud();
-        LevelManager* flow = Flow();
-        if (State() != GameState::GAMEPLAY || !hud || !flow || !flow->currentLevel || !hud->letterContainer) return false;
-        if (LevelManager::isLevelCompleted || LetterButton::isPointerDown || !hud->enableGetAutoAns) return false;
-        const auto& buttons = hud->letterContainer->allButtons;
-        if (buttons.size() != hud->allLetters.size() || buttons.empty()) return false;
-        for (auto& b : buttons) {
-            if (!b || !b->gameObject()->activeInHierarchy() || b->isLock || b->isUsed) return false;
-            Vector3 d = b->transform()->localPosition() - b->targetPosition;
-            if (d.x * d.x + d.y * d.y > 1) return false;
-        }
-        return true;
-    }
+    bool Ready() const { return State() == GameState::GAMEPLAY && wltest::WheelReady(); }
     void WaitReady() { ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8)) << "the wheel never became ready"; }
-
-    std::vector<GameObject*> Path(const std::string& letters) {
-        std::vector<GameObject*> path;
-        std::vector<LetterButton*> left;
-        for (auto& b : TheHud()->letterContainer->allButtons) left.push_back(b.Get());
-        for (char c : letters) {
-            auto it = std::find_if(left.begin(), left.end(), [c](LetterButton* b) { return b->GetLetter() == c; });
-            if (it == left.end()) {
-                ADD_FAILURE() << "no button left for " << c << " on the wheel " << TheHud()->allLetters;
-                return path;
-            }
-            path.push_back((*it)->rayCastReceiver ? (*it)->rayCastReceiver->gameObject() : (*it)->gameObject());
-            left.erase(it);
-        }
-        return path;
-    }
     void Spell(const std::string& word) {
         WaitReady();
-        Vector2 centre = wltest::ScreenPointOf(GameObject::Find("LettersContainerImg"));
-        wltest::Drag(world, Path(word), &centre);
+        wltest::DragWord(world, word);
         world.RunFor(1.5f);
     }
     void SolveTask() {
@@ -222,16 +193,26 @@ TEST_F(PanelsScenarioTest, ResultRewardPauseBonusAndCardPanelsPlayedByTouchKeepE
     ASSERT_TRUE(world.RunUntil([&] { return InPlay() && UserPrefs::playingLevel == 6; }, 3));
     WaitReady();
 
-    // Task 6: pause, the music switched off on the pause panel, the back key resumes.
+    // Task 6: pause, on to the settings, the music switched off there, back to the pause panel, the back key
+    // resumes.
     TapHud("TopBar/PauseButton");
     ASSERT_EQ(State(), GameState::PAUSED);
     world.RunFor(0.5f);
-    TapOn(GameState::PAUSED, "Card/IconButtons/Music");
+    TapOn(GameState::PAUSED, "Card/MainButtons/SettingsButton");
+    ASSERT_EQ(State(), GameState::SETTINGS);
+    world.RunFor(0.5f);
+    TapOn(GameState::SETTINGS, "Card/MusicRow/Music");
     EXPECT_FALSE(UserPrefs::isMusic);
     EXPECT_TRUE(SoundManager::Instance->backgroundMusic->mute());
     BackKey();
+    ASSERT_EQ(State(), GameState::PAUSED);
+    world.RunFor(0.5f);
+    ASSERT_NE(Panel(GameState::PAUSED), nullptr);
+    BackKey();
     EXPECT_EQ(State(), GameState::GAMEPLAY);
     EXPECT_EQ(Panel(GameState::PAUSED), nullptr);
+    EXPECT_EQ(Panel(GameState::SETTINGS), nullptr);
+    EXPECT_TRUE(SoundManager::Instance->backgroundMusic->mute()) << "the music stays off after the pause";
 
     // The fourth bonus word reaches the target: the bonus panel opens, and backing out of it claims.
     Spell("AS");
@@ -328,6 +309,13 @@ TEST_F(PanelsScenarioTest, ResultRewardPauseBonusAndCardPanelsPlayedByTouchKeepE
     EXPECT_EQ(FoundWords(), words);
     EXPECT_EQ(Flow()->wordsCompleted(), answered);
     EXPECT_FALSE(UserPrefs::isMusic);  // the switch kept
+    // The bonus-words panel lists every word found towards the reward, the ones before the restart too.
+    TapHud("SideButtons/BonusButton");
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::BONUSWORD; }, 2));
+    ASSERT_FALSE(words.empty());
+    for (const std::string& w : words) EXPECT_NE(Panel(GameState::BONUSWORD)->bonusWordsTxt->text().find(w), std::string::npos) << w;
+    BackKey();
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 2));
     EXPECT_TRUE(SoundManager::Instance->backgroundMusic->mute() || !SoundManager::Instance->backgroundMusic->isPlaying());
 
     // No video to be had: the free-coins button brings the no-video notice, whose OK goes back to play.

@@ -92,6 +92,7 @@ protected:
             case GameState::DAILYCHALLENGECOMPLETE: set(u->completionrewardText, "50 Coins"); break;
             case GameState::BONUSWORD:
                 set(u->answersTxt, "3/4");
+                set(u->bonusWordsTxt, "TEN  \u00b7  NET  \u00b7  TEE");
                 u->ProgressFill->fillAmount = 0.75f;
                 u->Sound->SetActive(false);
                 break;

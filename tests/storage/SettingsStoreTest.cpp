@@ -10,8 +10,12 @@
 #include <thread>
 
 #include "platform/engine/base/Debug.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/storage/SetAside.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/StorageFaults.h"
 #include "storage/TempFolder.h"
+#include "support/NoAccess.h"
 
 namespace wl {
 namespace {
@@ -21,7 +25,10 @@ using test::TempFolder;
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { Debug::SetConsoleEnabled(false); }
-    void TearDown() override { Debug::SetConsoleEnabled(true); }
+    void TearDown() override {
+        Debug::SetConsoleEnabled(true);
+        StorageFaults::Clear();
+    }
 
     SettingsStore Open() { return SettingsStore(folder.Path(), "settings.json"); }
 
@@ -112,49 +119,135 @@ TEST_F(SettingsStoreTest, GetOfAnotherTypeGivesTheDefault) {
     EXPECT_EQ(store.GetString("i"), "now text");
 }
 
-TEST_F(SettingsStoreTest, CorruptFileIsMovedAsideAndDefaultsAreUsed) {
-    const std::string corrupt[] = {
-        "",
-        "{\"TotalCoins\": {\"int\": 5",
-        "not json at all",
-        "[1, 2, 3]",
-        "{\"TotalCoins\": 5}",
-        "{\"TotalCoins\": {\"int\": \"5\"}}",
-        "{\"TotalCoins\": {\"int\": 5.5}}",
-        "{\"TotalCoins\": {\"int\": 99999999999}}",
-        "{\"TotalCoins\": {\"int\": 5, \"bool\": true}}",
-        "{\"TotalCoins\": {\"money\": 5}}",
-        "{\"CurrentOfferTime\": {\"datetime\": \"yesterday\"}}",
-        "{\"Music\": {\"bool\": 1}}",
-    };
-    for (const auto& bytes : corrupt) {
+// The names of the set-aside copies of settings.json in the folder, oldest first.
+std::vector<std::string> CopiesIn(const TempFolder& folder) {
+    std::vector<std::string> copies;
+    for (const auto& name : folder.Entries())
+        if (name != "settings.json") copies.push_back(name);
+    return copies;
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideUnderItsTimeAndDefaultsAreUsed) {
+    Clock::SetFixed(*DateTime::ParseRoundTrip("2026-12-30T06:41:15.1230000+00:00"));
+    const std::string damaged[] = {"", "{\"TotalCoins\": {\"int\": 5", "not json at all", "[1, 2, 3]"};
+    for (const auto& bytes : damaged) {
         SCOPED_TRACE(bytes);
         folder.Write("settings.json", bytes);
         LogCapture log;
         SettingsStore store = Open();
         EXPECT_EQ(store.GetInt("TotalCoins", 50), 50);
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-        EXPECT_TRUE(log.ContainsSubstring("settings.json.corrupt"));
-        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"settings.json.corrupt"}));
-        EXPECT_EQ(folder.Read("settings.json.corrupt"), bytes);
+        EXPECT_TRUE(log.ContainsSubstring("settings.json.20261230T064115.123Z.corrupt"));
+        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"settings.json.20261230T064115.123Z.corrupt"}));
+        EXPECT_EQ(folder.Read("settings.json.20261230T064115.123Z.corrupt"), bytes);
 
         // The game carries on: the next save writes a good file next to the kept one.
         store.SetInt("TotalCoins", 60);
         ASSERT_TRUE(store.Flush());
         EXPECT_EQ(Open().GetInt("TotalCoins"), 60);
-        std::filesystem::remove(folder / "settings.json");
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+    }
+    Clock::UseSystem();
+}
+
+TEST_F(SettingsStoreTest, ALaterCorruptionKeepsTheEarlierCopiesUpToTheLastFew) {
+    Clock::SetFixed(*DateTime::ParseRoundTrip("2026-12-30T06:00:00.0000000+00:00"));
+    folder.Write("settings.json.corrupt", "kept by an earlier version");
+    for (int i = 0; i < kSetAsideCopies + 1; ++i) {
+        folder.Write("settings.json", "damaged " + std::to_string(i));
+        LogCapture log;
+        Open();
+        Clock::Advance(TimeSpan::FromMinutes(1));
+    }
+    // Each copy has its own name; the oldest (the earlier version's first) made room for the newer ones.
+    std::vector<std::string> copies = CopiesIn(folder);
+    ASSERT_EQ(copies.size(), static_cast<std::size_t>(kSetAsideCopies));
+    EXPECT_EQ(copies.front(), "settings.json.20261230T060100.000Z.corrupt");
+    EXPECT_EQ(folder.Read(copies.front()), "damaged 1");
+    EXPECT_EQ(copies.back(), "settings.json.20261230T060500.000Z.corrupt");
+    EXPECT_EQ(folder.Read(copies.back()), "damaged 5");
+
+    // Two in the same instant still get a name each, in time order.
+    Clock::Advance(TimeSpan::FromMinutes(-1));
+    folder.Write("settings.json", "damaged again");
+    LogCapture log;
+    Open();
+    EXPECT_EQ(folder.Read("settings.json.20261230T060500.001Z.corrupt"), "damaged again");
+    EXPECT_EQ(folder.Read("settings.json.20261230T060500.000Z.corrupt"), "damaged 5");
+    Clock::UseSystem();
+}
+
+TEST_F(SettingsStoreTest, AnEntryOfTheWrongTypeTakesItsDefaultAndEveryOtherEntryStays) {
+    const std::pair<std::string, std::string> bad[] = {
+        {"TotalCoins", "5"},
+        {"TotalCoins", "{\"int\": \"5\"}"},
+        {"TotalCoins", "{\"int\": 5.5}"},
+        {"TotalCoins", "{\"int\": 99999999999}"},
+        {"TotalCoins", "{\"int\": 5, \"bool\": true}"},
+        {"TotalCoins", "{\"money\": 5}"},
+        {"CurrentOfferTime", "{\"datetime\": \"yesterday\"}"},
+        {"Music", "{\"bool\": 1}"},
+    };
+    for (const auto& [key, entry] : bad) {
+        SCOPED_TRACE(entry);
+        const std::string bytes = "{\"playingLevel\": {\"int\": 27}, \"" + key + "\": " + entry +
+                                  ", \"FBUserName\": {\"string\": \"Nell\"}}";
+        folder.Write("settings.json", bytes);
+        LogCapture log;
+        SettingsStore store = Open();
+        EXPECT_EQ(store.GetInt("playingLevel"), 27);
+        EXPECT_EQ(store.GetString("FBUserName"), "Nell");
+        EXPECT_FALSE(store.HasKey(key));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.ContainsSubstring("\"" + key + "\""));
+        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"settings.json"}));
+        EXPECT_EQ(folder.Read("settings.json"), bytes) << "nothing is written before a save";
     }
 }
 
-TEST_F(SettingsStoreTest, UnreadableFileIsMovedAside) {
-    std::filesystem::create_directory(folder / "settings.json");  // a folder where the file should be
-    LogCapture log;
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+    const std::string progress = "{\"playingLevel\": {\"int\": 51}, \"TotalCoins\": {\"int\": 900}}";
+    auto unreadable = [&](const char* how) -> SettingsStore {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "a folder") {
+            std::filesystem::create_directory(folder / "settings.json");
+            return Open();
+        }
+        folder.Write("settings.json", progress);
+        wltest::NoAccess refused(folder / "settings.json", {folder.Path()});
+        return Open();
+    };
+    for (const char* how : {"no access", "a folder"}) {
+        SCOPED_TRACE(how);
+        LogCapture log;
+        SettingsStore store = unreadable(how);
+        ASSERT_TRUE(StorageFaults::Any());
+        EXPECT_EQ(StorageFaults::First()->kind, std::string(how) == "a folder" ? StorageFaults::Kind::IoError
+                                                                               : StorageFaults::Kind::NoAccess);
+        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"settings.json"})) << "nothing set aside";
+        store.SetInt("playingLevel", 0);
+        EXPECT_FALSE(store.Flush()) << "defaults never overwrite the player's file";
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        if (std::string(how) == "no access") {
+            EXPECT_EQ(folder.Read("settings.json"), progress);
+        }
+        StorageFaults::Clear();
+        std::filesystem::remove_all(folder / "settings.json");
+    }
+}
+
+TEST_F(SettingsStoreTest, ASaveGoesThroughASymbolicLinkToItsTarget) {
+    TempFolder elsewhere;
+    elsewhere.Write("real-settings.json", "{\"TotalCoins\": {\"int\": 70}}");
+    std::filesystem::create_symlink(elsewhere / "real-settings.json", folder / "settings.json");
     SettingsStore store = Open();
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "settings.json.corrupt"));
-    store.SetBool("Sound", false);
-    EXPECT_TRUE(store.Flush());
-    EXPECT_FALSE(Open().GetBool("Sound", true));
+    EXPECT_EQ(store.GetInt("TotalCoins"), 70);
+    store.SetInt("TotalCoins", 80);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "settings.json"));
+    EXPECT_EQ(Open().GetInt("TotalCoins"), 80);
+    EXPECT_EQ(elsewhere.Entries(), (std::set<std::string>{"real-settings.json"}));
 }
 
 TEST_F(SettingsStoreTest, FailedFlushIsLoggedAndKeepsTheValues) {

@@ -1,0 +1,68 @@
+// The career wheel as a player's hand meets it: when it takes a word, the buttons that spell one, and a drag
+// through them; shared by the scenario tests that play tasks through the pointer path.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/LetterButton.h"
+#include "board/LetterContainer.h"
+#include "core/LevelManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessWorld.h"
+#include "support/Player.h"
+#include "ui/Hud.h"
+
+namespace wltest {
+
+// The wheel is idle, every letter stands in its place and the level flow takes words.
+inline bool WheelReady() {
+    Hud* hud = wl::FindObjectOfType<Hud>();
+    LevelManager* flow = wl::FindObjectOfType<LevelManager>();
+    if (!hud || !flow || !flow->currentLevel || !hud->letterContainer) return false;
+    if (LevelManager::isLevelCompleted || LetterButton::isPointerDown || !hud->enableGetAutoAns) return false;
+    const auto& buttons = hud->letterContainer->allButtons;
+    if (buttons.size() != hud->allLetters.size() || buttons.empty()) return false;
+    for (auto& b : buttons) {
+        if (!b || !b->gameObject()->activeInHierarchy() || b->isLock || b->isUsed) return false;
+        wl::Vector3 d = b->transform()->localPosition() - b->targetPosition;
+        if (d.x * d.x + d.y * d.y > 1) return false;
+    }
+    return true;
+}
+
+// The touch areas of the wheel's buttons spelling `letters`, one button per letter, in wheel order.
+inline std::vector<wl::GameObject*> WheelPath(const std::string& letters) {
+    std::vector<wl::GameObject*> path;
+    Hud* hud = wl::FindObjectOfType<Hud>();
+    if (!hud || !hud->letterContainer) {
+        ADD_FAILURE() << "no wheel to spell " << letters << " on";
+        return path;
+    }
+    std::vector<LetterButton*> left;
+    for (auto& b : hud->letterContainer->allButtons) left.push_back(b.Get());
+    for (char c : letters) {
+        auto it = std::find_if(left.begin(), left.end(), [c](LetterButton* b) { return b->GetLetter() == c; });
+        if (it == left.end()) {
+            ADD_FAILURE() << "no button left for " << c << " on the wheel " << hud->allLetters;
+            return path;
+        }
+        path.push_back((*it)->rayCastReceiver ? (*it)->rayCastReceiver->gameObject() : (*it)->gameObject());
+        left.erase(it);
+    }
+    return path;
+}
+
+inline wl::Vector2 WheelCentre() { return ScreenPointOf(wl::GameObject::Find("LettersContainerImg")); }
+
+// Presses the word's first letter and slides through the rest, each leg by way of the wheel's centre (so a
+// straight slide never crosses another letter), then lifts.
+inline void DragWord(wl::HeadlessWorld& world, const std::string& word) {
+    wl::Vector2 centre = WheelCentre();
+    Drag(world, WheelPath(word), &centre);
+}
+
+}  // namespace wltest
