@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     wl::Application::SetOpenUrlHandler([](const std::string& url) { wl::OpenLink::Open(url); });
 
     // Real sound with a window; --headless keeps the silent backend.
-    if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenOrSilent());
+    if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenInBackground());
     const std::string firstScene = sceneName.empty() ? game_scenes::kStartScene : sceneName;
     std::vector<std::string> tourStops{firstScene};  // --tour: the first scene, then every other one
     for (const auto& n : wl::SceneManager::SceneNames())

@@ -23,6 +23,7 @@
 #include "ui/MainMenu.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUp.h"
+#include "ui/SaveWatch.h"
 #include "ui/SoundManager.h"
 #include "ui/StartPermissions.h"
 #include "ui/SubMenuManager.h"
@@ -183,7 +184,9 @@ void BuildCoinMoveEffect() {
 
 void BuildManagers() {
     // The game manager first: the others read its state as they wake.
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject* manager = GameObject::Create("GameManager");
+    manager->AddComponent<GameManager>();
+    manager->AddComponent<SaveWatch>();  // kept with it: a failed save is shown in every scene
     GameObject::Create("StartPermissions")->AddComponent<StartPermissions>();
     GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     BuildSound();

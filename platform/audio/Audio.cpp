@@ -10,11 +10,9 @@
 namespace wl {
 namespace {
 
-// Never destroyed: clips held by other statics may be freed after any static here (the app closes the
-// device itself by setting a null backend before it ends).
 std::unique_ptr<AudioBackend>& Current() {
-    static auto* backend = new std::unique_ptr<AudioBackend>(std::make_unique<SilentAudioBackend>());
-    return *backend;
+    static std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
+    return backend;
 }
 
 std::atomic<VoiceId> nextVoice{1};
@@ -30,8 +28,6 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     Current() = std::move(backend);
     AudioListener::Apply();
 }
-
-void Audio::ReleaseClip(uint64_t clipId) { Current()->Release(clipId); }
 
 VoiceId Audio::NextVoiceId() { return nextVoice++; }
 

@@ -14,8 +14,6 @@ public:
     static AudioBackend& Backend();
     // Replaces the backend (sounds of the old one end with it). Null restores a silent one.
     static void SetBackend(std::unique_ptr<AudioBackend> backend);
-    // A clip is gone (its destructor): the backend frees its decoded sound.
-    static void ReleaseClip(uint64_t clipId);
     // Voice numbers unique across backends, so a stale voice never names a new sound.
     static VoiceId NextVoiceId();
 };

@@ -27,8 +27,6 @@ public:
 
     // Readies a clip for play (decodes it); false, with a logged error, when it cannot be played.
     virtual bool Prepare(const AudioClip& /*clip*/) { return true; }
-    // The clip with this id is gone: free what was decoded for it.
-    virtual void Release(uint64_t /*clipId*/) {}
     // Starts a voice; 0 when nothing could be started.
     virtual VoiceId Start(const VoiceRequest& request) = 0;
     virtual void Stop(VoiceId voice) = 0;

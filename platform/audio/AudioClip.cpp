@@ -85,9 +85,7 @@ const bool registered = (AudioClip::RegisterLoader(), true);
 AudioClip::AudioClip(std::string name, float lengthSeconds, std::vector<uint8_t> data)
     : name_(std::move(name)), length_(lengthSeconds < 0 ? 0 : lengthSeconds), data_(std::move(data)), id_(nextClipId++) {}
 
-AudioClip::~AudioClip() {
-    if (!data_.empty()) Audio::ReleaseClip(id_);
-}
+AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::FromLength(std::string name, float lengthSeconds) {
     return std::make_shared<AudioClip>(std::move(name), lengthSeconds);

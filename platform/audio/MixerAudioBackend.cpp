@@ -8,7 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/SilentAudioBackend.h"
+#include "platform/audio/OpeningAudioBackend.h"
 #include "platform/engine/base/Debug.h"
 
 namespace wl {
@@ -19,10 +19,8 @@ constexpr int kChunkSize = 1024;   // about 23 ms of latency
 constexpr int kFirstMixChannels = 16;
 }  // namespace
 
-std::unique_ptr<AudioBackend> MixerAudioBackend::OpenOrSilent() {
-    if (auto mixer = Open()) return mixer;
-    Debug::LogWarning("Sound is off: no audio device could be opened");
-    return std::make_unique<SilentAudioBackend>();
+std::unique_ptr<AudioBackend> MixerAudioBackend::OpenInBackground() {
+    return std::make_unique<OpeningAudioBackend>([]() -> std::unique_ptr<AudioBackend> { return Open(); });
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
@@ -47,7 +45,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     // The app should drop the backend before SDL_Quit; if it did not, only the memory is left to free.
     bool live = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     if (live) Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [id, d] : chunks_) Mix_FreeChunk(d.chunk);
     if (!live) return;
     Mix_CloseAudio();
     Mix_Quit();
@@ -55,25 +53,34 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
-    if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second;
+    if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second.chunk;
     if (clip.data().empty()) return nullptr;  // a clip with only a length has nothing to play
+    ReleaseUnused();
     SDL_RWops* rw = SDL_RWFromConstMem(clip.data().data(), static_cast<int>(clip.data().size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         Debug::LogError("Audio clip " + clip.name() + " could not be decoded: " + Mix_GetError());
         return nullptr;
     }
-    chunks_[clip.id()] = chunk;
+    // A clip made outside the shared factories has no weak handle: its sound stays with the device.
+    auto handle = clip.weak_from_this();
+    const bool tracked = !handle.expired();
+    chunks_[clip.id()] = Decoded{chunk, std::move(handle), tracked};
     decodedBytes_ += chunk->alen;
     return chunk;
 }
 
-void MixerAudioBackend::Release(uint64_t clipId) {
-    auto it = chunks_.find(clipId);
-    if (it == chunks_.end()) return;
-    decodedBytes_ -= it->second->alen;
-    Mix_FreeChunk(it->second);  // no voice plays it: a voice holds its clip
-    chunks_.erase(it);
+void MixerAudioBackend::ReleaseUnused() {
+    std::erase_if(voices_, [this](const auto& kv) { return !Find(kv.first); });  // ended voices let go of their clips
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.tracked && it->second.clip.expired()) {
+            decodedBytes_ -= it->second.chunk->alen;
+            Mix_FreeChunk(it->second.chunk);  // nothing plays it: a voice holds its clip
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 float MixerAudioBackend::DecodedLength(const AudioClip& clip) {
@@ -109,7 +116,7 @@ VoiceId MixerAudioBackend::Start(const VoiceRequest& request) {
     if (!request.clip) return 0;
     Mix_Chunk* chunk = ChunkFor(*request.clip);
     if (!chunk) return 0;
-    std::erase_if(voices_, [this](const auto& kv) { return !Find(kv.first); });
+    ReleaseUnused();
     int loops = request.loop ? -1 : 0;
     int ch = -1;
     // Pick a free channel ourselves so its volume is set before the first sample is mixed.

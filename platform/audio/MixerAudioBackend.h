@@ -13,14 +13,13 @@ namespace wl {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Opens the default device; when none opens, logs a warning and returns a silent backend.
-    static std::unique_ptr<AudioBackend> OpenOrSilent();
+    // Opens the default device on a worker thread; sounds play from when it is open (silent if none opens).
+    static std::unique_ptr<AudioBackend> OpenInBackground();
     // Opens the default device; null (with the reason logged as a warning) when it cannot.
     static std::unique_ptr<MixerAudioBackend> Open();
     ~MixerAudioBackend() override;
 
     bool Prepare(const AudioClip& clip) override;
-    void Release(uint64_t clipId) override;
     VoiceId Start(const VoiceRequest& request) override;
     void Stop(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;
@@ -33,6 +32,8 @@ public:
     int channelCount() const { return static_cast<int>(channelVoice_.size()); }
     // Seconds of sound the device decoded for a clip (0 when it cannot be decoded).
     float DecodedLength(const AudioClip& clip);
+    // Frees the decoded sound of every clip that is gone (done before each decode and each start).
+    void ReleaseUnused();
     // Bytes of decoded sound held now.
     size_t decodedBytes() const { return decodedBytes_; }
 
@@ -58,7 +59,12 @@ private:
     bool Held(const Voice& v) const { return v.paused || listenerPaused_; }
     void Hold(Voice& v, bool wasHeld);
 
-    std::map<uint64_t, Mix_Chunk*> chunks_;  // by clip id; freed with the clip or the device
+    struct Decoded {
+        Mix_Chunk* chunk;
+        std::weak_ptr<const AudioClip> clip;  // expired: the clip is gone and so may the sound be
+        bool tracked;                         // false: made outside the shared factories, kept
+    };
+    std::map<uint64_t, Decoded> chunks_;  // by clip id
     size_t decodedBytes_ = 0;
     std::map<VoiceId, Voice> voices_;
     std::vector<VoiceId> channelVoice_;      // the voice each channel last started

@@ -13,6 +13,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/OpeningAudioBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "support/EngineTest.h"
@@ -169,6 +170,12 @@ TEST_F(AudioClipLoaderTest, TheLoaderSurvivesAReset) {
     EXPECT_NE(Resources::Load<AudioClip>("audio/popup"), nullptr);
 }
 
+// SDL's dummy driver, so the real device runs on machines without sound.
+class MixerInTheBackgroundTest : public wltest::EngineTest {
+protected:
+    MixerInTheBackgroundTest() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
 // The real device, on SDL's dummy driver so it runs on machines without sound.
 class MixerAudioBackendTest : public wltest::EngineTest {
 protected:
@@ -229,16 +236,27 @@ TEST_F(MixerAudioBackendTest, AClipsDecodedSoundGoesWithTheClipButNotWhileItPlay
     const size_t decoded = mixer->decodedBytes() - before;
     EXPECT_GT(decoded, 44100u * 4 * 4) << "five seconds of stereo, decoded at load";
     clip.reset();
+    mixer->ReleaseUnused();
     EXPECT_EQ(mixer->decodedBytes(), before);
 
     clip = AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100 * 5));
     auto* source = GameObject::Create("soundeffect")->AddComponent<AudioSource>();
     source->PlayOneShot(clip);
     clip.reset();  // nothing of the game holds it now, but it is still heard
+    mixer->ReleaseUnused();
     EXPECT_EQ(source->playingOneShots(), 1);
     EXPECT_EQ(mixer->decodedBytes(), before + decoded);
     source->Stop();
+    mixer->ReleaseUnused();
     EXPECT_EQ(mixer->decodedBytes(), before) << "the sound ended: its clip and decoded sound go";
+
+    // The next sound decoded or started does the sweep by itself.
+    auto next = AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100));
+    next.reset();
+    EXPECT_GT(mixer->decodedBytes(), before);
+    auto other = AudioClip::FromBytes("click", MakeWav(22050, 1, 16, 100));
+    ASSERT_NE(other, nullptr);
+    EXPECT_LT(mixer->decodedBytes(), before + 44100u * 4) << "the one-second tone went when the click was decoded";
 }
 
 TEST_F(MixerAudioBackendTest, ABrokenStreamIsAnErrorAtLoad) {
@@ -251,6 +269,21 @@ TEST_F(MixerAudioBackendTest, ABrokenStreamIsAnErrorAtLoad) {
     auto clip = AudioClip::FromBytes("broken", bytes);
     if (clip) GTEST_SKIP() << "the decoder took the scrambled stream";
     EXPECT_TRUE(log.ContainsSubstring("Audio clip broken could not be decoded"));
+}
+
+TEST_F(MixerInTheBackgroundTest, PlaysWhatTheGameStartedBeforeTheDeviceWasOpen) {
+    auto opening = MixerAudioBackend::OpenInBackground();
+    auto* waiting = dynamic_cast<OpeningAudioBackend*>(opening.get());
+    ASSERT_NE(waiting, nullptr);
+    Audio::SetBackend(std::move(opening));
+    auto* source = GameObject::Create("music")->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100 * 5)));
+    source->SetLoop(true);
+    source->Play();  // most likely before the device is open; never lost either way
+    if (!waiting->WaitUntilOpen()) GTEST_SKIP() << "SDL's dummy audio driver did not open";
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
 }
 
 }  // namespace

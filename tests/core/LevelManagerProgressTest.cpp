@@ -174,7 +174,7 @@ TEST_F(LevelManagerTest, TheRatePromptFirstComesAfterTaskElevenAndPaysOnlyWhenIt
 TEST_F(LevelManagerTest, AReplayStartsCleanAndMovesOnWhileTheFrontierStays) {
     levelwords r = Stored(3);
     r.wordcompleted = "TO";
-    r.answer = "L;";
+    r.answer = "N;";
     gm->wordDBServices->UpdateLevelWord(r);
     // The level selection sets both positions to the chapter's first task; the frontier is further on.
     UserPrefs::unlockedLevels = 10;
@@ -184,7 +184,7 @@ TEST_F(LevelManagerTest, AReplayStartsCleanAndMovesOnWhileTheFrontierStays) {
     EXPECT_EQ(lm->feature_Answers(), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(hud->correctWord, "TO");
     SpellAndSettle("TO");
-    SpellAndSettle("LOT");
+    SpellAndSettle("NOT");
     EXPECT_EQ(UserPrefs::playingLevel, 6);
     EXPECT_EQ(UserPrefs::unlockedLevels, 10);
     EXPECT_EQ(Stored(3).answer, "") << "the cleared columns reach the database with the next update";

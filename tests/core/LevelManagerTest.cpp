@@ -278,23 +278,23 @@ TEST_F(LevelManagerTest, MissesOnlyNonWordsMakeTheCharacterFrown) {
 }
 
 TEST_F(LevelManagerTest, TheFourthBonusWordOpensTheBonusRewardAndIsNotListed) {
-    Play(9);  // DERI
+    Play(13);  // DTIE
     std::vector<GameState> states;
     wl::Connection watch = GameManager::onStateChange.Subscribe([&](GameState s) { states.push_back(s); });
-    for (const char* w : {"die", "dire", "ire"}) SpellAndSettle(w);
+    for (const char* w : {"die", "diet", "tide"}) SpellAndSettle(w);
     EXPECT_TRUE(states.empty());
-    SpellAndSettle("id");
+    SpellAndSettle("it");
     EXPECT_EQ(states, std::vector<GameState>{GameState::BONUSWORD});
     EXPECT_EQ(UserPrefs::newWordsCount, 4);
-    EXPECT_EQ(BonusList(), (std::vector<std::string>{"DIE", "DIRE", "IRE"}));
-    EXPECT_TRUE(gm->dictionaryDBServices->SearchFromAlreadyCompleted("id")) << "counted as found all the same";
+    EXPECT_EQ(BonusList(), (std::vector<std::string>{"DIE", "DIET", "TIDE"}));
+    EXPECT_TRUE(gm->dictionaryDBServices->SearchFromAlreadyCompleted("it")) << "counted as found all the same";
 }
 
 TEST_F(LevelManagerTest, FoundWordsAreStoredInTheCaseEachLookUpExpects) {
     // A bonus word of task 3 is "Already Found" in task 7; an answer of task 3 is stored in upper case, so
     // the lower-case look-up of a later task takes it for a new bonus word.
-    Play(3);  // TO;LOT
-    SpellAndSettle("lo");
+    Play(3);  // TO;NOT
+    SpellAndSettle("no");
     SpellAndSettle("to");
     EXPECT_EQ(UserPrefs::newWordsCount, 1);
     EXPECT_EQ(Stored(3).wordcompleted, "TO");
@@ -304,13 +304,13 @@ TEST_F(LevelManagerTest, FoundWordsAreStoredInTheCaseEachLookUpExpects) {
     Restart();
     StartApp();
     Play(7, 7);
-    SpellAndSettle("LO");
+    SpellAndSettle("NO");
     EXPECT_EQ(UserPrefs::newWordsCount, 1);
     EXPECT_EQ(lm->totalTryCount, 1) << "\"Already Found\" counts as a wrong attempt from task 6";
     SpellAndSettle("TO");
     EXPECT_EQ(UserPrefs::newWordsCount, 2);
     EXPECT_EQ(lm->totalTryCount, 1);
-    EXPECT_EQ(BonusList(), (std::vector<std::string>{"LO", "TO"})) << "the bonus word of the earlier run is listed";
+    EXPECT_EQ(BonusList(), (std::vector<std::string>{"NO", "TO"})) << "the bonus word of the earlier run is listed";
 }
 
 TEST_F(LevelManagerTest, LowerCaseStoredAnswersAreFoundAndRecordedInUpperCase) {

@@ -1,6 +1,9 @@
 // A career played as a player would, through the real pointer path from a fresh data folder: the first task word by
 // word, misses, repeats, a bonus word, bought letters, the order of tasks, and a restart that finds it all again.
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,6 +23,9 @@
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/HeadlessBackend.h"
+#include "platform/storage/SaveHealth.h"
+#include "platform/storage/Stores.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LineRenderer.h"
@@ -27,9 +33,12 @@
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
 #include "support/CareerPlay.h"
+#include "support/FileSizeLimit.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
+#include "ui/SaveWatch.h"
+#include "ui/Toast.h"
 
 using namespace wl;
 
@@ -261,26 +270,26 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     // Task 3: every answer row at once; a one-letter word, a miss, a repeat, and the drag frozen mid-way.
     WaitReady();
     EXPECT_EQ(hud->levelNo->text(), "2");
-    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"TO", "LOT"}));
+    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"TO", "NOT"}));
     EXPECT_FALSE(RowShown("TO"));
-    EXPECT_FALSE(RowShown("LOT"));
-    Spell("L");
+    EXPECT_FALSE(RowShown("NOT"));
+    Spell("N");
     EXPECT_EQ(Flow()->totalTryCount, 0);  // wrong attempts count from task 6
     EXPECT_FALSE(RowShown("TO"));
 
     WaitReady();
-    wltest::DragThrough(world, Path("LOT"), nullptr);
-    EXPECT_EQ(Hud::currentWord, "LOT");
+    wltest::DragThrough(world, Path("NOT"), nullptr);
+    EXPECT_EQ(Hud::currentWord, "NOT");
     ASSERT_TRUE(CurveGenerator::Instance);
-    EXPECT_GT(CurveGenerator::Instance->line->positionCount(), 2);  // the smoothed path through L, O and T
-    EXPECT_EQ(hud->wordContainer->allTextFields[0]->text(), "L");
+    EXPECT_GT(CurveGenerator::Instance->line->positionCount(), 2);  // the smoothed path through N, O and T
+    EXPECT_EQ(hud->wordContainer->allTextFields[0]->text(), "N");
     Screenshot("mid-drag.png");
     wltest::Lift(world);
     world.RunFor(1.5f);
-    EXPECT_TRUE(RowAppears("LOT"));
+    EXPECT_TRUE(RowAppears("NOT"));
     EXPECT_FALSE(RowShown("TO"));
 
-    Spell("LOT");
+    Spell("NOT");
     EXPECT_EQ(Message(), "Already Found");
     world.RunFor(2);
     EXPECT_EQ(Message(), "");  // the note hides after 2 s
@@ -444,6 +453,51 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     // And play goes on from there.
     Spell("CAT");
     EXPECT_TRUE(RowAppears("CAT"));
+}
+
+TEST_F(CareerScenarioTest, AFailedSaveIsShownAtOnceRetriedAndDoneOnceTheDiskHasRoom) {
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 10));
+    WaitReady();
+    world.RunFor(0.5f);
+    ASSERT_FALSE(Stores::Settings().HasUnsavedChanges());
+    auto toastShows = [&]() -> std::string {
+        Toast* toast = Toast::current();
+        if (!toast) return "";
+        auto* group = toast->gameObject()->GetComponentInChildren<CanvasGroup>(true);
+        auto* text = toast->gameObject()->GetComponentInChildren<Text>(true);
+        return group && text && group->alpha > 0 ? text->text() : "";
+    };
+    EXPECT_EQ(toastShows(), "");
+    // The store writes on a thread of its own, so frames are paced in real time while waiting for a write.
+    auto stepUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (done()) return true;
+            world.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+
+    expectErrors = true;  // each failed write is logged
+    const std::string failed = SaveWatch::FailedText("the disk is full");
+    {
+        wltest::FileSizeLimit full(64);
+        Spell("AT", 0.1f);  // a bonus word: counted and saved at once
+        ASSERT_EQ(UserPrefs::newWordsCount, 1);
+        EXPECT_TRUE(stepUntil([&] { return toastShows() == failed; })) << toastShows();
+        // Still failing: the game keeps trying, and the player keeps being told.
+        const auto failures = SaveHealth::FailureCount();
+        EXPECT_TRUE(stepUntil([&] { return SaveHealth::FailureCount() >= failures + 3; }));
+        EXPECT_EQ(toastShows(), failed);
+        EXPECT_TRUE(Stores::Settings().HasUnsavedChanges());
+    }
+    Screenshot("save-failed.png");  // the message still up, drawn once the picture can be written
+    // Room again: the next try saves, and the player hears so.
+    EXPECT_TRUE(stepUntil([&] { return toastShows() == SaveWatch::SavedText; })) << toastShows();
+    EXPECT_FALSE(Stores::Settings().HasUnsavedChanges());
+    EXPECT_EQ(SettingsStore(dir, Stores::SettingsFileName).GetInt("newWordsCount", 0), 1);
 }
 
 }  // namespace
