@@ -13,7 +13,7 @@
 #include "platform/storage/SqlDatabase.h"
 
 // One open connection to "<persistent data path>/<file name>". The packaged copy is written there when
-// the file is missing or forceOverwrite is set. Called from the main thread; the connection holds the file
+// the file is missing or forceOverwrite is set. Made on any thread, then used from one at a time; the connection holds the file
 // for itself while the game runs, so a second copy of the game cannot open it.
 class DataService {
 public:
