@@ -81,7 +81,8 @@ bool PngSize(const std::string& file, int& width, int& height) {
     return true;
 }
 
-SDL_Surface* ToRgba32(SDL_Surface* surface) {
+// Takes the surface; gives it back in RGBA32 (null when it cannot be converted).
+SDL_Surface* ToRgba(SDL_Surface* surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
@@ -93,7 +94,7 @@ SDL_Surface* ToRgba32(SDL_Surface* surface) {
 }  // namespace
 
 SdlTexture::SdlTexture(SDL_Surface* surface, std::string n) : id_(NextId()) {
-    surface_ = ToRgba32(surface);
+    surface_ = ToRgba(surface);
     if (surface_) {
         width = surface_->w;
         height = surface_->h;
@@ -113,10 +114,11 @@ std::shared_ptr<SdlTexture> SdlTexture::LoadFileInBackground(const std::string& 
     int w = 0, h = 0;
     if (!PngSize(file, w, h)) return LoadFile(file, name);  // not a PNG, or unreadable: say so now
     std::shared_ptr<SdlTexture> t(new SdlTexture(w, h, name));
+    t->file_ = file;
     auto decoded = std::make_shared<std::promise<SDL_Surface*>>();
     t->decoding_ = decoded->get_future();
     PictureWorkers::Get().Post([decoded, file, name, w, h] {
-        SDL_Surface* s = ToRgba32(IMG_Load(file.c_str()));
+        SDL_Surface* s = ToRgba(IMG_Load(file.c_str()));
         if (!s) {
             Debug::LogError("Texture \"" + name + "\" could not be read: " + IMG_GetError());
         } else if (s->w != w || s->h != h) {
@@ -131,7 +133,9 @@ std::shared_ptr<SdlTexture> SdlTexture::LoadFileInBackground(const std::string& 
 
 void SdlTexture::AwaitPixels() const {
     std::call_once(decoded_, [this] {
-        if (decoding_.valid()) surface_ = decoding_.get();
+        if (!decoding_.valid()) return;
+        surface_ = decoding_.get();
+        if (!surface_) file_.clear();  // logged by the worker; it draws as a texture without pixels
     });
 }
 
@@ -158,7 +162,8 @@ std::shared_ptr<SdlTexture> SdlTexture::LoadFile(const std::string& file, const 
         return nullptr;
     }
     auto t = std::make_shared<SdlTexture>(s, name);
-    if (!t->surface()) return nullptr;
+    if (!t->surface_) return nullptr;
+    t->file_ = file;
     return t;
 }
 
@@ -169,11 +174,27 @@ std::shared_ptr<SdlTexture> SdlTexture::CreateBlank(int w, int h, std::string na
     return std::make_shared<SdlTexture>(s, std::move(name));
 }
 
-const AlphaRuns& SdlTexture::Runs() {
+SDL_Surface* SdlTexture::surface() const {
     AwaitPixels();
+    if (!surface_ && !file_.empty()) {
+        SDL_Surface* s = ToRgba(IMG_Load(file_.c_str()));
+        if (s && (s->w != width || s->h != height)) {  // the file changed under us: keep the size we laid out with
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+        if (!s) {
+            Debug::LogError("Texture \"" + name + "\" could not be read again from " + file_);
+            file_.clear();  // once: from now on it draws as a texture without pixels (skipped)
+        }
+        surface_ = s;
+    }
+    return surface_;
+}
+
+const AlphaRuns& SdlTexture::Runs() {
     if (runsVersion_ != version_) {
-        if (surface_)
-            runs_.Build(static_cast<const uint32_t*>(surface_->pixels), width, height, surface_->pitch / 4);
+        if (SDL_Surface* s = surface())
+            runs_.Build(static_cast<const uint32_t*>(s->pixels), width, height, s->pitch / 4);
         else
             runs_.Clear();
         runsVersion_ = version_;
@@ -182,12 +203,14 @@ const AlphaRuns& SdlTexture::Runs() {
 }
 
 SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
-    AwaitPixels();
-    if (!surface_ || !renderer) return nullptr;
+    if (!renderer) return nullptr;
     if (native_ && owner_ != renderer) {
         SDL_DestroyTexture(native_);
         native_ = nullptr;
     }
+    if (native_ && !dirty_) return native_;
+    SDL_Surface* pixels = surface();
+    if (!pixels) return nullptr;
     if (!native_) {
         native_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!native_) return nullptr;
@@ -196,9 +219,11 @@ SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
         owner_ = renderer;
         dirty_ = true;
     }
-    if (dirty_) {
-        SDL_UpdateTexture(native_, nullptr, surface_->pixels, surface_->pitch);
-        dirty_ = false;
+    SDL_UpdateTexture(native_, nullptr, pixels->pixels, pixels->pitch);
+    dirty_ = false;
+    if (!file_.empty()) {  // the renderer holds the picture now; the file has it if it is wanted again
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
     }
     return native_;
 }

@@ -1,6 +1,8 @@
 // SdlTexture: pixels kept in an SDL surface and uploaded to each renderer on first use (again after a change).
-// A PNG picture can be decoded on a worker thread: its size is known at once (from the file's header), and the
-// first use of its pixels waits for them.
+// A picture read from a file drops its pixels once a renderer holds them, and reads the file again if they
+// are wanted later (the software renderer, a new renderer); a texture drawn into keeps them. A PNG picture can
+// be decoded on a worker thread: its size is known at once (from the file's header), and the first use of its
+// pixels waits for them.
 #pragma once
 
 #include <future>
@@ -33,10 +35,10 @@ public:
     // A blank, transparent texture of that size (glyph atlases).
     static std::shared_ptr<SdlTexture> CreateBlank(int width, int height, std::string name);
 
-    SDL_Surface* surface() const {
-        AwaitPixels();
-        return surface_;
-    }
+    // The pixels; read from the file again when they were dropped (null if that fails).
+    SDL_Surface* surface() const;
+    // Whether the pixels are in memory now (false after a renderer took a file's picture).
+    bool hasPixels() const { return surface_ != nullptr; }
     // The surface changed: re-upload on next use.
     void MarkDirty() {
         dirty_ = true;
@@ -60,6 +62,7 @@ private:
     mutable std::future<SDL_Surface*> decoding_;  // valid while the worker has the picture
     mutable std::once_flag decoded_;
     mutable SDL_Surface* surface_ = nullptr;
+    mutable std::string file_;  // the picture's file; empty for a texture made in memory
     SDL_Texture* native_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool dirty_ = true;
