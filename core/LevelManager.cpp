@@ -81,11 +81,11 @@ void SetState(GameState state) {
 }
 
 DataService* WordDb() {
-    return GameManager::Instance ? GameManager::Instance->wordDBServices.get() : nullptr;
+    return GameManager::Instance ? GameManager::Instance->WordDb() : nullptr;
 }
 
 DataService* DictionaryDb() {
-    return GameManager::Instance ? GameManager::Instance->dictionaryDBServices.get() : nullptr;
+    return GameManager::Instance ? GameManager::Instance->DictionaryDb() : nullptr;
 }
 
 // Chapters and tasks are shown and logged 1-based; a broken configuration must not divide by zero.

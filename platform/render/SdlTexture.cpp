@@ -19,17 +19,21 @@ uint64_t NextId() {
     static uint64_t next = 0;
     return ++next;
 }
-}  // namespace
-
-SdlTexture::SdlTexture(SDL_Surface* surface, std::string n) : id_(NextId()) {
+// Takes the surface; gives it back in RGBA32 (null when it cannot be converted).
+SDL_Surface* ToRgba(SDL_Surface* surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
-    surface_ = surface;
+    if (surface) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    return surface;
+}
+}  // namespace
+
+SdlTexture::SdlTexture(SDL_Surface* surface, std::string n) : id_(NextId()) {
+    surface_ = ToRgba(surface);
     if (surface_) {
-        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
         width = surface_->w;
         height = surface_->h;
     }
@@ -59,7 +63,8 @@ std::shared_ptr<SdlTexture> SdlTexture::LoadFile(const std::string& file, const 
         return nullptr;
     }
     auto t = std::make_shared<SdlTexture>(s, name);
-    if (!t->surface()) return nullptr;
+    if (!t->surface_) return nullptr;
+    t->file_ = file;
     return t;
 }
 
@@ -70,10 +75,26 @@ std::shared_ptr<SdlTexture> SdlTexture::CreateBlank(int w, int h, std::string na
     return std::make_shared<SdlTexture>(s, std::move(name));
 }
 
+SDL_Surface* SdlTexture::surface() const {
+    if (!surface_ && !file_.empty()) {
+        SDL_Surface* s = ToRgba(IMG_Load(file_.c_str()));
+        if (s && (s->w != width || s->h != height)) {  // the file changed under us: keep the size we laid out with
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+        if (!s) {
+            Debug::LogError("Texture \"" + name + "\" could not be read again from " + file_);
+            file_.clear();  // once: from now on it draws as a texture without pixels (skipped)
+        }
+        surface_ = s;
+    }
+    return surface_;
+}
+
 const AlphaRuns& SdlTexture::Runs() {
     if (runsVersion_ != version_) {
-        if (surface_)
-            runs_.Build(static_cast<const uint32_t*>(surface_->pixels), width, height, surface_->pitch / 4);
+        if (SDL_Surface* s = surface())
+            runs_.Build(static_cast<const uint32_t*>(s->pixels), width, height, s->pitch / 4);
         else
             runs_.Clear();
         runsVersion_ = version_;
@@ -82,11 +103,14 @@ const AlphaRuns& SdlTexture::Runs() {
 }
 
 SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
-    if (!surface_ || !renderer) return nullptr;
+    if (!renderer) return nullptr;
     if (native_ && owner_ != renderer) {
         SDL_DestroyTexture(native_);
         native_ = nullptr;
     }
+    if (native_ && !dirty_) return native_;
+    SDL_Surface* pixels = surface();
+    if (!pixels) return nullptr;
     if (!native_) {
         native_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!native_) return nullptr;
@@ -95,9 +119,11 @@ SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
         owner_ = renderer;
         dirty_ = true;
     }
-    if (dirty_) {
-        SDL_UpdateTexture(native_, nullptr, surface_->pixels, surface_->pitch);
-        dirty_ = false;
+    SDL_UpdateTexture(native_, nullptr, pixels->pixels, pixels->pitch);
+    dirty_ = false;
+    if (!file_.empty()) {  // the renderer holds the picture now; the file has it if it is wanted again
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
     }
     return native_;
 }

@@ -1,4 +1,6 @@
 // SdlTexture: pixels kept in an SDL surface and uploaded to each renderer on first use (again after a change).
+// A picture read from a file drops its pixels once a renderer holds them, and reads the file again if they
+// are wanted later (the software renderer, a new renderer); a texture drawn into keeps them.
 #pragma once
 
 #include <memory>
@@ -26,7 +28,10 @@ public:
     // A blank, transparent texture of that size (glyph atlases).
     static std::shared_ptr<SdlTexture> CreateBlank(int width, int height, std::string name);
 
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels; read from the file again when they were dropped (null if that fails).
+    SDL_Surface* surface() const;
+    // Whether the pixels are in memory now (false after a renderer took a file's picture).
+    bool hasPixels() const { return surface_ != nullptr; }
     // The surface changed: re-upload on next use.
     void MarkDirty() {
         dirty_ = true;
@@ -44,7 +49,8 @@ public:
     static void ForgetRenderer(SDL_Renderer* renderer);
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::string file_;  // the picture's file; empty for a texture made in memory
     SDL_Texture* native_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool dirty_ = true;

@@ -119,14 +119,15 @@ bool IsPair(const std::string& a, const std::string& b) {
 std::set<std::string> Stems(std::string word) {
     word = Lower(word);
     std::set<std::string> stems = {word};
-    for (const char* prefix : {"un", "re", "dis", "mis", "over", "under", "out", "up"}) {
+    for (const char* prefix : {"un", "re", "dis", "mis", "over", "under", "out", "up", "sub"}) {
         const std::string p = prefix;
         if (word.rfind(p, 0) == 0 && word.size() - p.size() >= 3) stems.insert(word.substr(p.size()));
     }
+    if (EndsWith(word, "e") && word.size() >= 5) stems.insert(word.substr(0, word.size() - 1));  // IMMUNE: immunity
     for (std::string stem : std::set<std::string>(stems)) {
         for (const char* suffix : {"ing", "ed", "en", "er", "est", "es", "s", "ly", "ness", "ful", "less", "y", "ish"}) {
             const std::string s = suffix;
-            if (EndsWith(stem, s) && stem.size() - s.size() >= 4) stems.insert(stem.substr(0, stem.size() - s.size()));
+            if (EndsWith(stem, s) && stem.size() - s.size() >= 3) stems.insert(stem.substr(0, stem.size() - s.size()));
         }
     }
     return stems;
@@ -420,9 +421,9 @@ TEST(ContentTest, EveryChallengeHasCoveredWordsAndCleanHints) {
     SQLite::Database db(DataPath("WordLevel.db"), SQLite::OPEN_READONLY);
     SQLite::Statement query(db, "SELECT id, word, answer, hint, wordcompleted, Letters FROM dailychallengeword ORDER BY id");
     // A clue says what the word means: no notes on how it is used, no gloss cut short.
-    const std::regex usageNote("^(Used |Primarily |An? (informal|colloquial|slang|archaic|formal) term|Informal |Slang |(A )?Quantifier )",
+    const std::regex usageNote("^(Used |Primarily |An? (informal|colloquial|slang|archaic|formal) term|Informal |Slang |(A )?Quantifier\\b)",
                                std::regex::icase);
-    const std::regex looseEnd("(\\d|\\b(a|an|and|as|at|by|for|from|in|into|of|on|or|the|to|with|equal|than|who|which|that|is|are|was|has))$",
+    const std::regex looseEnd("(\\d|\\b(a|an|and|as|at|by|for|from|in|into|of|on|or|the|to|with|equal|than|who|which|that|is|are|was|has|toward|towards|about|like))$",
                               std::regex::icase);
     std::vector<std::string> problems;
     std::set<int> seen;

@@ -178,7 +178,7 @@ TEST_F(LevelManagerTest, AReplayStartsCleanAndMovesOnWhileTheFrontierStays) {
     levelwords r = Stored(3);
     r.wordcompleted = "TO";
     r.answer = "N;";
-    gm->wordDBServices->UpdateLevelWord(r);
+    gm->WordDb()->UpdateLevelWord(r);
     // The level selection sets both positions to the chapter's first task; the frontier is further on.
     UserPrefs::unlockedLevels = 10;
     UserPrefs::playingLevel = UserPrefs::currentLevel = 3;
@@ -291,7 +291,7 @@ TEST_F(LevelManagerTest, ACompletedFrontierTaskIsReopenedWithNothingFound) {
     expectErrors = true;
     levelwords r = Stored(7);
     r.wordcompleted = "BE;BET";
-    gm->wordDBServices->UpdateLevelWord(r);
+    gm->WordDb()->UpdateLevelWord(r);
     Play(7);
     EXPECT_TRUE(log.Contains("ResetCompleted Words..."));
     EXPECT_TRUE(lm->wordsCompleted().empty());

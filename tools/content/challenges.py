@@ -1,5 +1,6 @@
 """Challenge puzzles: small sets of crossing words, their wheel letters and WordNet hints."""
 
+import hashlib
 import re
 from collections import Counter
 from pathlib import Path
@@ -19,11 +20,11 @@ TRAILING = {"a", "an", "and", "as", "at", "by", "for", "from", "in", "into", "of
 
 # Glosses that tell how a word is used rather than what it means make no clue.
 USAGE_NOTE = re.compile(r"^(used |primarily |an? (informal|colloquial|slang|archaic|formal) term|"
-                        r"informal |slang |(a )?quantifier )", re.I)
+                        r"informal |slang |(a )?quantifier\b)", re.I)
 # A clue that stops on one of these was cut inside a phrase or a number.
 LOOSE_END = re.compile(r"(\d|\b(a|an|and|as|at|by|for|from|in|into|of|on|or|the|to|with|"
-                       r"equal|than|who|which|that|is|are|was|has))$", re.I)
-STEM_PREFIXES = ("un", "re", "dis", "mis", "over", "under", "out", "up")
+                       r"equal|than|who|which|that|is|are|was|has|toward|towards|about|like))$", re.I)
+STEM_PREFIXES = ("un", "re", "dis", "mis", "over", "under", "out", "up", "sub")
 STEM_SUFFIXES = ("ing", "ed", "en", "er", "est", "es", "s", "ly", "ness", "ful", "less", "y", "ish")
 HAND_HINTS = Path(__file__).resolve().parent / "hints.txt"
 
@@ -35,9 +36,11 @@ def stems_of(word):
     for prefix in STEM_PREFIXES:
         if word.startswith(prefix) and len(word) - len(prefix) >= 3:
             stems.add(word[len(prefix):])
+    if word.endswith("e") and len(word) >= 5:
+        stems.add(word[:-1])  # immune: immunity
     for stem in list(stems):
         for suffix in STEM_SUFFIXES:
-            if stem.endswith(suffix) and len(stem) - len(suffix) >= 4:
+            if stem.endswith(suffix) and len(stem) - len(suffix) >= 3:
                 stems.add(stem[:-len(suffix)])
     return sorted(stems, key=len)
 
@@ -201,8 +204,12 @@ class ChallengeBuilder:
     def __init__(self, store, wordnet, rng):
         self.store = store
         self.rng = rng
+        self.salt = rng.random()
         self.hints = {}
         self.hand = read_hand_hints()
+        for word, clue in sorted(self.hand.items()):
+            if not fits(clue) or gives_away(word, clue) or USAGE_NOTE.search(clue):
+                raise ValueError(f"hints.txt: the clue of {word} breaks the clue rules: {clue}")
         self.hand_used = set()
         pool = []
         # SCOWL's two most common sizes only: a challenge word should be known to everyone.
@@ -218,7 +225,7 @@ class ChallengeBuilder:
     def build(self):
         rows = []
         bases = sorted(w for w in self.pool if len(w) in (5, 6) and self.store.rank[w] <= 20)
-        self.rng.shuffle(bases)
+        bases.sort(key=self._draw)
         used_letter_sets = set()
         for cid in range(1, CHALLENGES + 1):
             count = max(n for first, n in WORD_COUNTS if cid >= first)
@@ -236,11 +243,16 @@ class ChallengeBuilder:
                 raise RuntimeError(f"no challenge fits id {cid}")
         return rows
 
+    def _draw(self, word):
+        # A fixed pseudo-random place per word: adding a clue or dropping a word moves no other
+        # word, so the challenges stay put while the lists are tended.
+        return hashlib.sha1(f"{self.salt}:{word}".encode()).hexdigest()
+
     def _pick(self, base, count):
         # Words spelled from the base word's letters, common and little used first, each
         # crossing every word chosen before it; no word hides inside another.
         candidates = [w for w in self.pool if w != base and spells(base, w)]
-        self.rng.shuffle(candidates)
+        candidates.sort(key=self._draw)
         # A word used before counts as a little less common, so favourites do not repeat often.
         candidates.sort(key=lambda w: (self.store.rank[w] + 12 * self.used_words[w], -len(w)))
         chosen = [base]

@@ -195,7 +195,8 @@ class WordStore:
         if found:
             stem, kind = found
             kinds, least = self.INFLECTION_ALLOWANCE[kind]
-            if stem in self.avoided or self.wordnet.seen(stem, *kinds) < least:
+            # SCOWL files an unusual form (abler, eras) at a larger size than its stem.
+            if stem in self.avoided or self.wordnet.seen(stem, *kinds) < least or self.rank[word] > 20:
                 return False
         elif self.rank[word] > 20 and self.wordnet.seen(word) < 3:
             return False  # a rarer word needs to be seen in running text now and then
