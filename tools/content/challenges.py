@@ -5,7 +5,7 @@ import re
 from collections import Counter
 from pathlib import Path
 
-from content.words import spells
+from content.words import inflection_of, spells
 
 WORDNET_DIR = Path("/usr/share/wordnet")
 # Nouns and adjectives make the clues; a word with neither is no challenge word.
@@ -173,27 +173,6 @@ class WordNet:
         return text[0].upper() + text[1:]
 
 
-def is_inflection(word, dictionary):
-    """True for regular plurals, past forms and -ing forms of another dictionary word."""
-    def known(stem):
-        return len(stem) >= 3 and stem in dictionary
-    if word.endswith("ies") and known(word[:-3] + "y"):
-        return True
-    if word.endswith("es") and known(word[:-2]):
-        return True
-    if word.endswith("s") and not word.endswith("ss") and known(word[:-1]):
-        return True
-    for ending in ("ed", "ing"):
-        if word.endswith(ending):
-            stem = word[:-len(ending)]
-            if known(stem) or known(stem + "e") or (len(stem) > 3 and stem[-1] == stem[-2]
-                                                     and known(stem[:-1])):
-                return True
-            if ending == "ed" and stem.endswith("i") and known(stem[:-1] + "y"):
-                return True
-    return False
-
-
 def shares_letter(a, b):
     return bool(set(a) & set(b))
 
@@ -214,7 +193,9 @@ class ChallengeBuilder:
         pool = []
         # SCOWL's two most common sizes only: a challenge word should be known to everyone.
         for word in store.common(20):
-            if 3 <= len(word) <= 6 and not is_inflection(word, store.dictionary_set):
+            form = inflection_of(word, store.dictionary_set)
+            # A plural or a past form makes a poor crossword entry; comparatives may stay.
+            if 3 <= len(word) <= 6 and not (form and form[1] in ("s", "ed", "ing")):
                 hint = self.hand.get(word) or wordnet.hint(word)
                 if hint:
                     self.hints[word] = hint
