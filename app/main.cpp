@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
     std::string adPreview;
     cli.add_option("--ad-preview", adPreview, "Show one ad of this kind once the game's ads are up: interstitial, video or rewarded")
         ->check(CLI::IsMember({"interstitial", "video", "rewarded"}));
+    double tour = 0;
+    cli.add_option("--tour", tour, "Visit every registered scene in turn, this many seconds of game time each, then quit")
+        ->check(CLI::PositiveNumber);
     std::string sceneName;
     cli.add_option("--scene", sceneName, "Start in this registered scene instead of the intro (for example: gallery)");
     std::string reportDir;
@@ -192,7 +196,13 @@ int main(int argc, char** argv) {
 
     // Real sound with a window; --headless keeps the silent backend.
     if (!headless) wl::Audio::SetBackend(wl::MixerAudioBackend::OpenInBackground());
-    wl::SceneManager::LoadScene(sceneName.empty() ? game_scenes::kStartScene : sceneName);
+    const std::string firstScene = sceneName.empty() ? game_scenes::kStartScene : sceneName;
+    std::vector<std::string> tourStops{firstScene};  // --tour: the first scene, then every other one
+    for (const auto& n : wl::SceneManager::SceneNames())
+        if (n != firstScene) tourStops.push_back(n);
+    if (tour > 0) seconds = tour * static_cast<double>(tourStops.size());
+    size_t tourStop = 0;
+    wl::SceneManager::LoadScene(firstScene);
     if (!adPreview.empty()) AdPreview::Begin(adPreview);
 
     // A window follows the wall clock; off-screen runs and screenshots step a fixed frame at a time.
@@ -215,6 +225,9 @@ int main(int argc, char** argv) {
         if (seconds > 0 && loop.elapsed() >= seconds - 1e-9) break;
         // The screenshot is of the frame that completes --seconds of game time (the first frame with 0).
         lastFrame = seconds <= 0 || loop.elapsed() + frameTime >= seconds - 1e-9;
+        if (tour > 0 && tourStop + 1 < tourStops.size() &&
+            loop.elapsed() >= tour * static_cast<double>(tourStop + 1) - 1e-9)
+            wl::SceneManager::LoadScene(tourStops[++tourStop]);
         if (!loop.Step()) continue;
         if (wantShot && shotTaken) break;
         if (timings && !timingsShown && loop.firstInputReady()) showTimings();

@@ -40,7 +40,7 @@ public:
         lm = wl::FindObjectOfType<LevelManager>();
     }
     ~CareerTask() { scene_.world.Reset(); }  // while the backend its textures came from still stands
-    bool ok() const { return scene_.ok() && lm && lm->currentLevel && gm_->dictionaryDBServices; }
+    bool ok() const { return scene_.ok() && lm && lm->currentLevel && gm_->DictionaryDb(); }
 
     // The HUD's finger lift: the flow reads the word at once, then the word is emptied.
     void Judge(const std::string& word) {

@@ -73,10 +73,11 @@ const std::array<std::string, 2> Constants::storyText = {
     "This week she means to fill every page, one letter at a time.",
 };
 
-// One line per task index: a week in Nell's life, Monday to Sunday.
+// One line per task index: a week in Nell's life, Monday to Sunday. Every task past the
+// table shows the first line, so it opens the week and reads well on any day.
 const std::array<std::string, 45> Constants::levelDescriptions = {
-    "Monday. The alarm rings and Nell hops out of bed.",
-    "Tea first. The kettle hums its morning song.",
+    "A new day, and Nell opens her notebook.",
+    "Monday. Tea first; the kettle hums its morning song.",
     "Out of the door with a scarf and a smile.",
     "The bus is late, so Nell reads the posters.",
     "At the bakery she buys a warm cinnamon bun.",

@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
 #include "services/AdsManager.h"
@@ -51,12 +52,41 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::CreateDBConnection() {
+    if (opening_.valid() || wordDBServices) return;
+    refreshing_ = UserPrefs::currentDBVersion != wl::Application::version();
+    openingSince_ = wl::Time::unscaledTime();
+    opening_ = std::async(std::launch::async, [refresh = refreshing_] {
+        OpenedDatabases opened;
+        opened.words = std::make_unique<DataService>("WordLevel.db", refresh);
+        opened.dictionary = std::make_unique<DataService>("Dictionary.db", false);
+        return opened;
+    });
+}
+
+void GameManager::Update() {
+    // Taken half a second after the open began, if nothing needed them sooner: by then it is done on any
+    // machine, and the frame it lands on is the same in every run.
+    if (opening_.valid() && wl::Time::unscaledTime() - openingSince_ >= 0.5f) FinishDBConnection();
+}
+
+DataService* GameManager::WordDb() {
+    FinishDBConnection();
+    return wordDBServices.get();
+}
+
+DataService* GameManager::DictionaryDb() {
+    FinishDBConnection();
+    return dictionaryDBServices.get();
+}
+
+void GameManager::FinishDBConnection() {
+    if (!opening_.valid()) return;
+    OpenedDatabases opened = opening_.get();
+    wordDBServices = std::move(opened.words);
+    dictionaryDBServices = std::move(opened.dictionary);
     // The new version is recorded once its puzzles are in place, so a refresh that could not be made (a full
     // disk, an unreadable file) is made on a later start instead of never.
-    const bool refresh = UserPrefs::currentDBVersion != wl::Application::version();
-    wordDBServices = std::make_unique<DataService>("WordLevel.db", refresh);
-    dictionaryDBServices = std::make_unique<DataService>("Dictionary.db", false);
-    if (refresh && wordDBServices->deployed()) UserPrefs::changeDB();
+    if (refreshing_ && wordDBServices->deployed()) UserPrefs::changeDB();
     if (auto fault = wl::StorageFaults::First()) {
         std::string message = DataFolderMessage(*fault);
         wl::Debug::LogWarning(message);

@@ -1,6 +1,7 @@
 // The app-wide owner of the game state and its stack, the two open databases and the hand-over between tasks.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     GameState currentState = GameState::INTRO;
     GameState previousState = GameState::INTRO;
     std::vector<int> previousStateStack;  // most recent on top (the back)
+    // Null until the databases are open; read them through WordDb() and DictionaryDb().
     std::unique_ptr<DataService> wordDBServices;
     std::unique_ptr<DataService> dictionaryDBServices;
     PackagePurchased currenPackagePurchased;
@@ -41,14 +43,30 @@ public:
     void OutOnCoins();
     void Restart();
 
-    // Delayed steps, also callable by name ("CreateDBConnection", "SetGamePlaySate").
+    // Delayed steps, also callable by name ("CreateDBConnection", "SetGamePlaySate"). The databases are
+    // deployed and opened on a worker thread, so no frame waits for the disk.
     void CreateDBConnection();
+    // The databases (null before CreateDBConnection, or when one could not be opened): the first use after
+    // the open began waits for it, so whoever reads them reads them open.
+    DataService* WordDb();
+    DataService* DictionaryDb();
     // What the player is told when the data folder has a fault: what is wrong, and that the progress is safe.
     static std::string DataFolderMessage(const wl::StorageFaults::Fault& fault);
     void SetGamePlaySate();
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+
+private:
+    struct OpenedDatabases {
+        std::unique_ptr<DataService> words, dictionary;
+    };
+    // Takes the opened databases, records a refresh and tells the player of a data-folder fault.
+    void FinishDBConnection();
+    std::future<OpenedDatabases> opening_;
+    bool refreshing_ = false;
+    float openingSince_ = 0;  // unscaled time the open began
 };

@@ -81,17 +81,19 @@ void SetState(GameState state) {
 }
 
 DataService* WordDb() {
-    return GameManager::Instance ? GameManager::Instance->wordDBServices.get() : nullptr;
+    return GameManager::Instance ? GameManager::Instance->WordDb() : nullptr;
 }
 
 DataService* DictionaryDb() {
-    return GameManager::Instance ? GameManager::Instance->dictionaryDBServices.get() : nullptr;
+    return GameManager::Instance ? GameManager::Instance->DictionaryDb() : nullptr;
 }
 
 // Chapters and tasks are shown and logged 1-based; a broken configuration must not divide by zero.
 int SubLevels() { return std::max(1, Constants::subLevelsInLevel()); }
 
 int RewardMultiplier() { return UserPrefs::inGame2XRewardAvailable ? 2 : 1; }
+
+int ClampedReward(long long coins) { return static_cast<int>(std::clamp<long long>(coins, 0, UserPrefs::kMostCoins)); }
 
 }  // namespace
 
@@ -178,9 +180,21 @@ void LevelManager::LoadLevel() {
     currentLevelIndex = UserPrefs::playingLevel;
     DataService* db = WordDb();
     currentLevel = db ? db->GetLevelAt(UserPrefs::currentLevel) : std::nullopt;
+    const bool stored = currentLevel.has_value();
     if (!currentLevel && db) ShowNearestTask(*db);
     if (!currentLevel) {
         wl::Debug::LogError("currentLevel is null");
+        return;
+    }
+    if (stored && CompletedBeforeItsAdvanceWasSaved() && db->GetLevelAt(NextTaskIndex(UserPrefs::currentLevel))) {
+        // The game ended between the task's completion reaching the database and its advance reaching the
+        // settings: the task is done, so the player goes on to the next one with the task's coins.
+        wl::Debug::LogWarning("LevelManager: task " + std::to_string(UserPrefs::playingLevel) +
+                              " was completed in the last run; moving on to the next task");
+        Advance();
+        UserPrefs::AddCoins(TaskReward());
+        UserPrefs::Save();
+        LoadLevel();
         return;
     }
     InitializeLevelData();
@@ -204,6 +218,14 @@ void LevelManager::ShowNearestTask(DataService& db) {
     UserPrefs::currentLevel = *nearest;
     currentLevelIndex = UserPrefs::playingLevel;
     currentLevel = db.GetLevelAt(*nearest);
+}
+
+bool LevelManager::CompletedBeforeItsAdvanceWasSaved() const {
+    if (!currentLevel || !currentLevel->isCompleted) return false;
+    if (UserPrefs::currentLevel != UserPrefs::unlockedLevels || UserPrefs::playingLevel != UserPrefs::currentLevel)
+        return false;
+    std::vector<std::string> w = words();
+    return !w.empty() && wordsCompleted().size() >= w.size();
 }
 
 void LevelManager::InitializeLevelData() {
@@ -611,9 +633,10 @@ void LevelManager::OnLevelComplete() {
     }
     PlaySound(SoundNames::COINS);
 
-    UserPrefs::playingLevel = NextTaskIndex(UserPrefs::playingLevel);
-    UserPrefs::currentLevel = NextTaskIndex(UserPrefs::currentLevel);
-    UserPrefs::unlockedLevels = std::max(UserPrefs::unlockedLevels, UserPrefs::currentLevel);
+    // The advance and the task's reward reach the disk in one save; the coins are shown (and added to the
+    // balance) with the result, or paid by the next start if the game ends before that.
+    Advance();
+    UserPrefs::pendingTaskReward = ClampedReward(static_cast<long long>(UserPrefs::pendingTaskReward) + TaskReward());
     UserPrefs::Save();
 
     if (hud) hud->UpdateUIData();
@@ -630,6 +653,18 @@ void LevelManager::OnLevelComplete() {
     }
 }
 
+void LevelManager::Advance() {
+    UserPrefs::playingLevel = NextTaskIndex(UserPrefs::playingLevel);
+    UserPrefs::currentLevel = NextTaskIndex(UserPrefs::currentLevel);
+    UserPrefs::unlockedLevels = std::max(UserPrefs::unlockedLevels, UserPrefs::currentLevel);
+}
+
+long long LevelManager::TaskReward() {
+    long long reward = UserPrefs::playingLevel % SubLevels() != 0 ? Constants::coinReward_OnCompleteLevelTask()
+                                                                  : Constants::coinReward_OnCompleteLevel();
+    return RewardMultiplier() * reward;
+}
+
 void LevelManager::TaskFinished() {
     if (once) return;
     once = true;
@@ -644,16 +679,18 @@ void LevelManager::TaskFinished() {
 void LevelManager::SetLevelFinish() {
     int chapter = currentLevelIndex / SubLevels() + 1;
     int task = currentLevelIndex % SubLevels() + 1;
-    int m = RewardMultiplier();
     std::string taskComplete =
         "GamePlay:LevelTask:Lv" + std::to_string(chapter) + ":TaskComplete:" + std::to_string(task);
+    // The completion's reward was saved with it; a call of its own (after the cross-promotion panel) pays anew.
+    long long reward = UserPrefs::pendingTaskReward > 0 ? UserPrefs::pendingTaskReward : TaskReward();
+    UserPrefs::pendingTaskReward = 0;
     if (UserPrefs::playingLevel % SubLevels() != 0) {
         SetState(GameState::WORDCOMPLETE);
-        UserPrefs::AddCoins(static_cast<long long>(m) * Constants::coinReward_OnCompleteLevelTask());
+        UserPrefs::AddCoins(reward);
         GAManager::Instance().LogDesignEvent(taskComplete);
     } else {
         SetState(GameState::LEVELCOMPLETE);
-        UserPrefs::AddCoins(static_cast<long long>(m) * Constants::coinReward_OnCompleteLevel());
+        UserPrefs::AddCoins(reward);
         GAManager::Instance().LogDesignEvent(taskComplete);
         GAManager::Instance().LogDesignEvent("GamePlay:LevelComplete:" + std::to_string(chapter));
     }

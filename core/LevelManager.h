@@ -38,7 +38,7 @@ public:
     int InCorrectWordCount = 3;
 
     // What the player reads when a word could not be looked up (nothing was judged or counted).
-    static constexpr const char* NotJudged = "Could not check that word. Nothing was counted.";
+    static constexpr const char* NotJudged = "Not checked: nothing counted";
 
     // For the whole run.
     static inline bool isLevelCompleted = false;
@@ -108,6 +108,13 @@ private:
     void ShowPraise();
     void SetCorrectWordFromHitIndex();
     void UpdateLevelWord();
+    // The completion's advance of the three positions (career order).
+    static void Advance();
+    // The coins of the task just completed: a task's or, when a chapter ends, the chapter's, doubled in a
+    // double-reward period. Read after the advance.
+    static long long TaskReward();
+    // The frontier task's row is complete but the settings still stand on it: the advance was lost.
+    bool CompletedBeforeItsAdvanceWasSaved() const;
 
     WordsEffects* Effects();
 

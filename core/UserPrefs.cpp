@@ -63,6 +63,7 @@ wl::StaticReset reset{[] {
     UserPrefs::showCardSelectPanelAtLevelIndex = 4;
     UserPrefs::answersCoinsConsumeIncrementVal = 0;
     UserPrefs::levelUnlockCoinsConsumeIncrementVal = 0;
+    UserPrefs::pendingTaskReward = 0;
     UserPrefs::FBUserName = "";
     UserPrefs::currentDBVersion = "-1";
     UserPrefs::currentOfferTime = wl::DateTime::MinValue();
@@ -122,6 +123,7 @@ void UserPrefs::Load() {
         ReadInt(p, "answersCoinsConsumeIncrementVal", answersCoinsConsumeIncrementVal, 0, kMostOf);
     levelUnlockCoinsConsumeIncrementVal =
         ReadInt(p, "levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal, 0, kMostOf);
+    pendingTaskReward = ReadInt(p, "pendingTaskReward", 0, 0, kMostCoins);
     FBUserName = p.GetString("FBUserName", FBUserName);
     currentDBVersion = p.GetString("currentGameVersion", currentDBVersion);
     currentOfferTime = p.GetDateTime("CurrentOfferTime", currentOfferTime);
@@ -144,6 +146,14 @@ void UserPrefs::Load() {
     }
     for (int i = static_cast<int>(allNewWords->size()); i < bonusWordCount; ++i)
         allNewWords->push_back(EmptyBonusSlot);
+    if (pendingTaskReward > 0) {
+        // The last run completed a task but ended before its result paid out.
+        wl::Debug::Log("UserPrefs: paying the " + std::to_string(pendingTaskReward) +
+                       " coins of a task completed in the last run");
+        AddCoins(pendingTaskReward);
+        pendingTaskReward = 0;
+        Save();
+    }
     p.Flush();
 }
 
@@ -190,6 +200,7 @@ void UserPrefs::Save() {
     p.SetInt("hintsCoinsConsumeIncrementVal", hintsCoinsConsumeIncrementVal);
     p.SetInt("totalAutoAnsConsumeCount", totalAutoAnsConsumeCount);
     p.SetInt("levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal);
+    p.SetInt("pendingTaskReward", pendingTaskReward);
     p.SetInt("showCardSelectPanelAtLevelIndex", showCardSelectPanelAtLevelIndex);
     p.FlushInBackground();  // never holds up the frame; the game flushes in full when it quits
 }

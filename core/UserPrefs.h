@@ -49,6 +49,9 @@ public:
     static inline int showCardSelectPanelAtLevelIndex = 4;
     static inline int answersCoinsConsumeIncrementVal = 0;
     static inline int levelUnlockCoinsConsumeIncrementVal = 0;
+    // Coins of a completed task not paid yet: saved with the task's advance and paid when its result is shown,
+    // or by the next Load() when the game ended in between, so a quit or kill never loses them.
+    static inline int pendingTaskReward = 0;
     static inline std::string FBUserName = "";
     static inline std::string currentDBVersion = "-1";
     static inline wl::DateTime currentOfferTime = wl::DateTime::MinValue();

@@ -13,7 +13,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # content tools (word lists, glosses, sound, sprites, fonts)
-  python3 python3-pil scowl wordnet-base sox fonts-comfortaa fonts-quicksand
+  python3 python3-pil scowl wordnet-base hunspell-en-us hunspell-en-gb hunspell-en-ca hunspell-en-au sox fonts-comfortaa fonts-quicksand
 )
 
 missing=()

@@ -2,6 +2,7 @@
 """Builds the packaged puzzle content: data/WordLevel.db (tasks, challenges) and data/Dictionary.db."""
 
 import random
+import re
 import sys
 from pathlib import Path
 
@@ -11,18 +12,39 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from content.career import CareerBuilder  # noqa: E402
 from content.challenges import ChallengeBuilder, WordNet  # noqa: E402
 from content.database import write_dictionary_db, write_level_db  # noqa: E402
+from content.report import print_report  # noqa: E402
 from content.words import WordStore  # noqa: E402
 
 # Changing the seed reshuffles every task and challenge; keep it fixed so builds match.
 SEED = 20261230
-DATA_DIR = Path(__file__).resolve().parent.parent / "data"
+ROOT = Path(__file__).resolve().parent.parent
+DATA_DIR = ROOT / "data"
+
+
+def story_words_missing(store):
+    """Words of the story lines the dictionary would refuse: the story spells as the game does."""
+    source = (ROOT / "core" / "Constants.cpp").read_text(encoding="utf-8")
+    lines = re.findall(r'^\s*"([^"]*)",?$', source, re.M)
+    missing = set()
+    for line in lines:
+        for word in re.findall(r"[A-Za-z]+(?:'[a-z]+)?", line):
+            low = word.lower().removesuffix("'s")
+            # Capitalised words the dictionary lacks are names (Nell, Otto) or weekdays.
+            # Only words the wheel could spell are judged.
+            if not 2 <= len(low) <= 8 or word[0].isupper():
+                continue
+            if low not in store.dictionary_set:
+                missing.add(low)
+    return sorted(missing)
 
 
 def main():
     store = WordStore()
-    tasks = CareerBuilder(store, random.Random(SEED)).build()
+    career = CareerBuilder(store, random.Random(SEED))
+    tasks = career.build()
     wordnet = WordNet(store.blocked | store.avoided)
-    challenges = ChallengeBuilder(store, wordnet, random.Random(SEED + 1)).build()
+    challenge_builder = ChallengeBuilder(store, wordnet, random.Random(SEED + 1))
+    challenges = challenge_builder.build()
 
     # Every answer must also be a dictionary word, or spelling it again could never be judged.
     missing = sorted({w.lower() for _, _, words in tasks for w in words} - store.dictionary_set)
@@ -33,6 +55,9 @@ def main():
     write_level_db(DATA_DIR / "WordLevel.db", tasks, challenges)
     write_dictionary_db(DATA_DIR / "Dictionary.db", store.dictionary)
     print(f"{len(tasks)} tasks, {len(challenges)} challenges, {len(store.dictionary)} words")
+    if career.short:
+        print(f"tasks with fewer answers than their place on the curve asks: {career.short}")
+    print_report(DATA_DIR, store, tasks, len(challenge_builder.hand_used), story_words_missing(store))
 
 
 if __name__ == "__main__":

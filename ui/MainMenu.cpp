@@ -15,10 +15,13 @@ void MainMenu::Start() {
 
 void MainMenu::OnClickPlay() {
     if (!GameManager::Instance) return;
+    UserPrefs::currentGameType = UserPrefs::GameType::Career;  // also after a challenge
     UserPrefs::currentLevel = UserPrefs::playingLevel;
     GameManager::Instance->Next(0);
 }
 
 void MainMenu::OnClickDailyChallenge() {
-    if (GameManager::Instance) GameManager::Instance->Next(1);
+    if (!GameManager::Instance) return;
+    UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;
+    GameManager::Instance->Next(1);
 }

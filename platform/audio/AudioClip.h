@@ -9,7 +9,8 @@
 
 namespace wl {
 
-class AudioClip {
+// Made shared (the factories below): a backend watches through a weak handle when its clip goes.
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     AudioClip(std::string name, float lengthSeconds, std::vector<uint8_t> data = {});
     // Out of line on purpose: it anchors the type's identity in this file, so any use of

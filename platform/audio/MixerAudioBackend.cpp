@@ -45,7 +45,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     // The app should drop the backend before SDL_Quit; if it did not, only the memory is left to free.
     bool live = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     if (live) Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [id, d] : chunks_) Mix_FreeChunk(d.chunk);
     if (!live) return;
     Mix_CloseAudio();
     Mix_Quit();
@@ -53,16 +53,34 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
-    if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second;
+    if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second.chunk;
     if (clip.data().empty()) return nullptr;  // a clip with only a length has nothing to play
+    ReleaseUnused();
     SDL_RWops* rw = SDL_RWFromConstMem(clip.data().data(), static_cast<int>(clip.data().size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         Debug::LogError("Audio clip " + clip.name() + " could not be decoded: " + Mix_GetError());
         return nullptr;
     }
-    chunks_[clip.id()] = chunk;
+    // A clip made outside the shared factories has no weak handle: its sound stays with the device.
+    auto handle = clip.weak_from_this();
+    const bool tracked = !handle.expired();
+    chunks_[clip.id()] = Decoded{chunk, std::move(handle), tracked};
+    decodedBytes_ += chunk->alen;
     return chunk;
+}
+
+void MixerAudioBackend::ReleaseUnused() {
+    std::erase_if(voices_, [this](const auto& kv) { return !Find(kv.first); });  // ended voices let go of their clips
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.tracked && it->second.clip.expired()) {
+            decodedBytes_ -= it->second.chunk->alen;
+            Mix_FreeChunk(it->second.chunk);  // nothing plays it: a voice holds its clip
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 float MixerAudioBackend::DecodedLength(const AudioClip& clip) {
@@ -98,7 +116,7 @@ VoiceId MixerAudioBackend::Start(const VoiceRequest& request) {
     if (!request.clip) return 0;
     Mix_Chunk* chunk = ChunkFor(*request.clip);
     if (!chunk) return 0;
-    std::erase_if(voices_, [this](const auto& kv) { return !Find(kv.first); });
+    ReleaseUnused();
     int loops = request.loop ? -1 : 0;
     int ch = -1;
     // Pick a free channel ourselves so its volume is set before the first sample is mixed.
@@ -114,7 +132,8 @@ VoiceId MixerAudioBackend::Start(const VoiceRequest& request) {
         channelVoice_.resize(grown, 0);
     }
     VoiceId id = Audio::NextVoiceId();
-    Voice v{ch, request.clip->length(), request.loop, request.volume, request.muted, false, SDL_GetTicks64(), 0, 0};
+    Voice v{ch, request.clip->length(), request.loop, request.volume, request.muted, false, SDL_GetTicks64(), 0, 0,
+            request.clip};
     ApplyVolume(v);
     if (Mix_PlayChannel(ch, chunk, loops) < 0) {
         Debug::LogError("Audio clip " + request.clip->name() + " could not be played: " + Mix_GetError());

@@ -32,6 +32,10 @@ public:
     int channelCount() const { return static_cast<int>(channelVoice_.size()); }
     // Seconds of sound the device decoded for a clip (0 when it cannot be decoded).
     float DecodedLength(const AudioClip& clip);
+    // Frees the decoded sound of every clip that is gone (done before each decode and each start).
+    void ReleaseUnused();
+    // Bytes of decoded sound held now.
+    size_t decodedBytes() const { return decodedBytes_; }
 
 private:
     MixerAudioBackend() = default;
@@ -45,6 +49,7 @@ private:
         uint64_t startMs;
         uint64_t pausedMs;    // total time held
         uint64_t heldSince;   // valid while held
+        std::shared_ptr<const AudioClip> clip;  // a playing sound keeps its clip (and decoded sound)
     };
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     const Voice* Find(VoiceId voice) const;
@@ -54,7 +59,13 @@ private:
     bool Held(const Voice& v) const { return v.paused || listenerPaused_; }
     void Hold(Voice& v, bool wasHeld);
 
-    std::map<uint64_t, Mix_Chunk*> chunks_;  // by clip id; freed with the device
+    struct Decoded {
+        Mix_Chunk* chunk;
+        std::weak_ptr<const AudioClip> clip;  // expired: the clip is gone and so may the sound be
+        bool tracked;                         // false: made outside the shared factories, kept
+    };
+    std::map<uint64_t, Decoded> chunks_;  // by clip id
+    size_t decodedBytes_ = 0;
     std::map<VoiceId, Voice> voices_;
     std::vector<VoiceId> channelVoice_;      // the voice each channel last started
     float listenerVolume_ = 1;

@@ -28,8 +28,8 @@ TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> buil
     return t;
 }
 
-std::map<Resources::Key, std::shared_ptr<void>>& Resources::Assets() {
-    static std::map<Key, std::shared_ptr<void>> assets;
+std::map<Resources::Key, Resources::Entry>& Resources::Assets() {
+    static std::map<Key, Entry> assets;
     return assets;
 }
 
@@ -67,6 +67,25 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(const std::string& pat
     auto asset = std::make_shared<const nlohmann::json>(std::move(parsed));
     cache[path] = asset;
     return asset;
+}
+
+size_t Resources::UnloadUnusedAssets() {
+    auto& assets = Assets();
+    size_t released = 0;
+    // Letting go of one asset may leave another unheld (a sprite holds its texture): repeat until none goes.
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = assets.begin(); it != assets.end();) {
+            if (it->second.loaded && it->second.asset.use_count() == 1) {
+                it = assets.erase(it);
+                ++released;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return released;
 }
 
 void Resources::UnloadAll() {

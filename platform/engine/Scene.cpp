@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/base/Debug.h"
 
 namespace wl {
@@ -104,6 +105,8 @@ void SceneManager::Activate(const std::string& name) {
     }
     s.building = nullptr;
     sceneLoaded.Invoke(name);
+    // The old scene's pictures and sounds go once nothing of the new one uses them.
+    Resources::UnloadUnusedAssets();
 }
 
 void SceneManager::EndOfFrame() {

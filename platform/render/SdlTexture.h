@@ -1,7 +1,13 @@
 // SdlTexture: pixels kept in an SDL surface and uploaded to each renderer on first use (again after a change).
+// A picture read from a file drops its pixels once a renderer holds them, and reads the file again if they
+// are wanted later (the software renderer, a new renderer); a texture drawn into keeps them. A PNG picture can
+// be decoded on a worker thread: its size is known at once (from the file's header), and the first use of its
+// pixels waits for them.
 #pragma once
 
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/render/AlphaRuns.h"
@@ -23,10 +29,16 @@ public:
 
     // A PNG (or any SDL_image format) file; null with a logged error when it cannot be read.
     static std::shared_ptr<SdlTexture> LoadFile(const std::string& file, const std::string& name);
+    // A PNG file decoded by the picture workers (other files: as LoadFile); null with a logged error when it
+    // cannot be read. A picture that fails to decode after its header was read is logged and draws nothing.
+    static std::shared_ptr<SdlTexture> LoadFileInBackground(const std::string& file, const std::string& name);
     // A blank, transparent texture of that size (glyph atlases).
     static std::shared_ptr<SdlTexture> CreateBlank(int width, int height, std::string name);
 
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels; read from the file again when they were dropped (null if that fails).
+    SDL_Surface* surface() const;
+    // Whether the pixels are in memory now (false after a renderer took a file's picture).
+    bool hasPixels() const { return surface_ != nullptr; }
     // The surface changed: re-upload on next use.
     void MarkDirty() {
         dirty_ = true;
@@ -44,7 +56,13 @@ public:
     static void ForgetRenderer(SDL_Renderer* renderer);
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    SdlTexture(int width, int height, std::string name);
+    void AwaitPixels() const;  // takes the worker's pixels, once (any thread)
+
+    mutable std::future<SDL_Surface*> decoding_;  // valid while the worker has the picture
+    mutable std::once_flag decoded_;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::string file_;  // the picture's file; empty for a texture made in memory
     SDL_Texture* native_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool dirty_ = true;

@@ -229,6 +229,36 @@ TEST_F(MixerAudioBackendTest, PlaysManySoundsAtOnceAndStopsThem) {
     EXPECT_EQ(source->playingOneShots(), 0);
 }
 
+TEST_F(MixerAudioBackendTest, AClipsDecodedSoundGoesWithTheClipButNotWhileItPlays) {
+    const size_t before = mixer->decodedBytes();
+    auto clip = AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100 * 5));
+    ASSERT_NE(clip, nullptr);
+    const size_t decoded = mixer->decodedBytes() - before;
+    EXPECT_GT(decoded, 44100u * 4 * 4) << "five seconds of stereo, decoded at load";
+    clip.reset();
+    mixer->ReleaseUnused();
+    EXPECT_EQ(mixer->decodedBytes(), before);
+
+    clip = AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100 * 5));
+    auto* source = GameObject::Create("soundeffect")->AddComponent<AudioSource>();
+    source->PlayOneShot(clip);
+    clip.reset();  // nothing of the game holds it now, but it is still heard
+    mixer->ReleaseUnused();
+    EXPECT_EQ(source->playingOneShots(), 1);
+    EXPECT_EQ(mixer->decodedBytes(), before + decoded);
+    source->Stop();
+    mixer->ReleaseUnused();
+    EXPECT_EQ(mixer->decodedBytes(), before) << "the sound ended: its clip and decoded sound go";
+
+    // The next sound decoded or started does the sweep by itself.
+    auto next = AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100));
+    next.reset();
+    EXPECT_GT(mixer->decodedBytes(), before);
+    auto other = AudioClip::FromBytes("click", MakeWav(22050, 1, 16, 100));
+    ASSERT_NE(other, nullptr);
+    EXPECT_LT(mixer->decodedBytes(), before + 44100u * 4) << "the one-second tone went when the click was decoded";
+}
+
 TEST_F(MixerAudioBackendTest, ABrokenStreamIsAnErrorAtLoad) {
     auto file = kPackaged / "buttonclick.ogg";
     if (!fs::exists(file)) GTEST_SKIP() << "no packaged clips yet";

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@ constexpr int kTaskCount = 113 * 3;
 constexpr int kChallengeCount = 54;
 
 std::string DataPath(const std::string& file) { return std::string(WL_TEST_DATA_DIR) + "/" + file; }
+// The builder's hand-kept word lists live beside it in the source tree.
+std::string ListPath(const std::string& file) { return std::string(WL_TEST_DATA_DIR) + "/../tools/content/" + file; }
 
 // Splits at every separator and keeps empty pieces, as the game's record operations do.
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -67,6 +72,177 @@ std::set<std::string> Dictionary() {
     std::set<std::string> words;
     while (query.executeStep()) words.insert(query.getColumn(0).getString());
     return words;
+}
+
+// One of the builder's word lists: a lower-case word a line, '#' starts a comment.
+std::set<std::string> ReadList(const std::string& file) {
+    std::ifstream in(ListPath(file));
+    EXPECT_TRUE(in.good()) << "cannot read " << ListPath(file);
+    std::set<std::string> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        std::string word;
+        if (fields >> word) words.insert(word);
+    }
+    return words;
+}
+
+// Words a player may never be asked for: blocked, avoided, archaic and unkind ones.
+std::set<std::string> UnfitWords() {
+    std::set<std::string> unfit = ReadList("blocklist.txt");
+    for (const char* list : {"answer_avoid.txt", "archaic.txt", "insults.txt"}) {
+        for (const auto& w : ReadList(list)) unfit.insert(w);
+    }
+    return unfit;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The regular -s, -ed, -ing, -er forms of a word, spelled every usual way.
+std::set<std::string> Inflections(const std::string& w) {
+    std::set<std::string> forms;
+    for (const char* end : {"s", "es", "d", "ed", "ing", "er", "ers", "est"}) forms.insert(w + end);
+    if (EndsWith(w, "e")) forms.insert(w.substr(0, w.size() - 1) + "ing");
+    if (EndsWith(w, "y")) {
+        for (const char* end : {"ies", "ied", "ier", "iest"}) forms.insert(w.substr(0, w.size() - 1) + end);
+    }
+    if (w.size() >= 3 && std::string("aeiouwxy").find(w.back()) == std::string::npos) {
+        for (const char* end : {"ed", "ing", "er", "ers", "est"}) forms.insert(w + w.back() + end);
+    }
+    forms.erase(w);
+    return forms;
+}
+
+// Two answers of a task that are one word and its own inflection (SEE and SEED count: the
+// player reads them so).
+bool IsPair(const std::string& a, const std::string& b) {
+    return a != b && (Inflections(a).count(b) || Inflections(b).count(a));
+}
+
+// The word and the shorter words it is built on, as a player reads them (UNREAD: READ,
+// GOLDEN: GOLD); a hint must show none of them.
+std::set<std::string> Stems(std::string word) {
+    word = Lower(word);
+    std::set<std::string> stems = {word};
+    for (const char* prefix : {"un", "re", "dis", "mis", "over", "under", "out", "up", "sub"}) {
+        const std::string p = prefix;
+        if (word.rfind(p, 0) == 0 && word.size() - p.size() >= 3) stems.insert(word.substr(p.size()));
+    }
+    if (EndsWith(word, "e") && word.size() >= 5) stems.insert(word.substr(0, word.size() - 1));  // IMMUNE: immunity
+    for (std::string stem : std::set<std::string>(stems)) {
+        for (const char* suffix : {"ing", "ed", "en", "er", "est", "es", "s", "ly", "ness", "ful", "less", "y", "ish"}) {
+            const std::string s = suffix;
+            if (EndsWith(stem, s) && stem.size() - s.size() >= 3) stems.insert(stem.substr(0, stem.size() - s.size()));
+        }
+    }
+    return stems;
+}
+
+// True when text holds word at the start of one of its words.
+bool HasWordStart(const std::string& text, const std::string& word, bool whole) {
+    const std::string low = Lower(text);
+    for (size_t at = low.find(word); at != std::string::npos; at = low.find(word, at + 1)) {
+        const bool startOk = at == 0 || !std::isalpha(static_cast<unsigned char>(low[at - 1]));
+        const size_t end = at + word.size();
+        const bool endOk = !whole || end == low.size() || !std::isalpha(static_cast<unsigned char>(low[end]));
+        if (startOk && endOk) return true;
+    }
+    return false;
+}
+
+// Every lower-case form a hunspell dictionary accepts, its affix rules applied once (the
+// prefix and suffix of a word combined); enough to tell a real word from a made-up one.
+std::set<std::string> HunspellForms(const std::string& name) {
+    struct Rule {
+        std::string strip, add;
+        std::vector<std::string> cond;  // one character class per position, at the word's end (start for prefixes)
+        bool prefix;
+    };
+    auto parseCond = [](const std::string& text) {
+        std::vector<std::string> cond;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '[') {
+                const size_t close = text.find(']', i);
+                cond.push_back(text.substr(i, close - i + 1));
+                i = close;
+            } else {
+                cond.emplace_back(1, text[i]);
+            }
+        }
+        return cond;
+    };
+    auto classMatches = [](const std::string& cls, char c) {
+        if (cls == ".") return true;
+        if (cls.size() == 1) return cls[0] == c;
+        const bool negate = cls[1] == '^';
+        const bool found = cls.find(c, negate ? 2 : 1) < cls.size() - 1;
+        return found != negate;
+    };
+    auto applies = [&](const Rule& r, const std::string& stem) {
+        if (stem.size() < r.cond.size()) return false;
+        const size_t offset = r.prefix ? 0 : stem.size() - r.cond.size();
+        for (size_t i = 0; i < r.cond.size(); ++i) {
+            if (!classMatches(r.cond[i], stem[offset + i])) return false;
+        }
+        return r.prefix ? stem.rfind(r.strip, 0) == 0 : EndsWith(stem, r.strip);
+    };
+    std::map<char, std::vector<Rule>> rules;
+    std::ifstream aff("/usr/share/hunspell/" + name + ".aff");
+    EXPECT_TRUE(aff.good()) << "hunspell " << name << " is missing: run scripts/install-deps.sh";
+    std::string line;
+    while (std::getline(aff, line)) {
+        std::istringstream fields(line);
+        std::string kind, flag, strip, add, cond;
+        if (!(fields >> kind >> flag >> strip >> add) || (kind != "SFX" && kind != "PFX") || flag.size() != 1) continue;
+        if ((strip == "Y" || strip == "N") && std::all_of(add.begin(), add.end(), ::isdigit)) continue;
+        if (!(fields >> cond)) cond = ".";
+        add = add.substr(0, add.find('/'));
+        rules[flag[0]].push_back({strip == "0" ? "" : strip, add == "0" ? "" : add, parseCond(cond), kind == "PFX"});
+    }
+    std::set<std::string> forms;
+    std::ifstream dic("/usr/share/hunspell/" + name + ".dic");
+    std::getline(dic, line);  // the entry count
+    while (std::getline(dic, line)) {
+        const size_t slash = line.find('/');
+        const std::string stem = line.substr(0, std::min(slash, line.find_first_of(" \t\r")));
+        if (!AllIn(stem, 'a', 'z')) continue;
+        const std::string flags = slash == std::string::npos ? "" : line.substr(slash + 1, line.find_first_of(" \t\r", slash) - slash - 1);
+        std::vector<std::string> withSuffix = {stem};
+        for (char f : flags) {
+            for (const Rule& r : rules[f]) {
+                if (!r.prefix && applies(r, stem)) withSuffix.push_back(stem.substr(0, stem.size() - r.strip.size()) + r.add);
+            }
+        }
+        for (const auto& form : withSuffix) {
+            forms.insert(form);
+            for (char f : flags) {
+                for (const Rule& r : rules[f]) {
+                    if (r.prefix && applies(r, form)) forms.insert(r.add + form.substr(r.strip.size()));
+                }
+            }
+        }
+    }
+    return forms;
+}
+
+struct Task {
+    int number;
+    std::string letters;
+    std::vector<std::string> words;
+};
+
+std::vector<Task> Tasks() {
+    SQLite::Database db(DataPath("WordLevel.db"), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT levelno, letters, words FROM levelwords ORDER BY levelno");
+    std::vector<Task> tasks;
+    while (query.executeStep()) {
+        tasks.push_back({query.getColumn(0).getInt(), query.getColumn(1).getString(), Split(query.getColumn(2).getString(), ';')});
+    }
+    return tasks;
 }
 
 struct ColumnSpec {
@@ -169,9 +345,94 @@ TEST(ContentTest, EveryTaskIsSolvableFromItsLetters) {
     EXPECT_TRUE(problems.empty()) << Join(problems);
 }
 
+TEST(ContentTest, CareerAnswersAreFairWords) {
+    const auto dictionary = Dictionary();
+    const auto us = HunspellForms("en_US");
+    const auto gb = HunspellForms("en_GB");
+    const auto twoLetter = ReadList("two_letter.txt");
+    const auto unfit = UnfitWords();
+    constexpr int kRepeatGap = 10;  // tasks before an answer may come back
+    constexpr int kShortWordUses = 4;  // a handful: how often a word of up to 4 letters is asked for
+    std::vector<std::string> problems;
+    std::map<std::string, int> lastTask, uses;
+    for (const auto& task : Tasks()) {
+        const std::string row = "task " + std::to_string(task.number) + " [" + task.letters + "]: ";
+        int pairs = 0;
+        bool usesAll = false, ownWordUsesAll = false;
+        for (size_t i = 0; i < task.words.size(); ++i) {
+            const std::string word = Lower(task.words[i]);
+            if (!us.count(word) || !gb.count(word)) problems.push_back(row + task.words[i] + " is not in both spelling dictionaries");
+            if (unfit.count(word)) problems.push_back(row + task.words[i] + " is on a list of words never asked for");
+            if (word.size() == 2 && !twoLetter.count(word)) problems.push_back(row + task.words[i] + " is no everyday two-letter word");
+            for (size_t j = i + 1; j < task.words.size(); ++j) pairs += IsPair(word, Lower(task.words[j])) ? 1 : 0;
+            auto last = lastTask.find(word);
+            if (last != lastTask.end() && task.number - last->second <= kRepeatGap) {
+                problems.push_back(row + task.words[i] + " already answers task " + std::to_string(last->second));
+            }
+            lastTask[word] = task.number;
+            if (++uses[word] == kShortWordUses + 1 && word.size() <= 4) {
+                problems.push_back(row + task.words[i] + " is asked for more than " + std::to_string(kShortWordUses) + " times");
+            }
+            if (word.size() == task.letters.size()) {
+                usesAll = true;
+                bool inflected = false;
+                for (const char* end : {"ed", "ing"}) {
+                    if (!EndsWith(word, end)) continue;
+                    const std::string cut = word.substr(0, word.size() - std::string(end).size());
+                    inflected = inflected || dictionary.count(cut) || dictionary.count(cut + "e") ||
+                                (cut.size() > 3 && cut.back() == cut[cut.size() - 2] && dictionary.count(cut.substr(0, cut.size() - 1)));
+                }
+                ownWordUsesAll = ownWordUsesAll || !inflected;
+            }
+        }
+        if (pairs > 1) problems.push_back(row + std::to_string(pairs) + " word-and-inflection pairs");
+        if (usesAll && !ownWordUsesAll) problems.push_back(row + "the word using every letter is only an -ed or -ing form");
+    }
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
+TEST(ContentTest, DictionaryTakesEverySpellingAndNoSlur) {
+    const auto dictionary = Dictionary();
+    std::vector<std::string> problems;
+    for (const auto& root : ReadList("blocklist.txt")) {
+        std::set<std::string> forms = Inflections(root);
+        forms.insert(root);
+        for (const auto& form : forms) {
+            if (dictionary.count(form)) problems.push_back("blocked '" + root + "' is accepted as '" + form + "'");
+        }
+    }
+    // (American, British) spellings of everyday words: a player may type either.
+    const std::vector<std::pair<std::string, std::string>> spellings = {
+        {"color", "colour"},     {"favor", "favour"},       {"center", "centre"},  {"gray", "grey"},
+        {"theater", "theatre"},  {"meter", "metre"},        {"tire", "tyre"},      {"realize", "realise"},
+        {"organize", "organise"}, {"modeled", "modelled"}, {"fueled", "fuelled"},    {"learned", "learnt"},
+        {"dreamed", "dreamt"},   {"spelled", "spelt"},      {"aging", "ageing"},   {"labor", "labour"},
+        {"humor", "humour"},     {"odor", "odour"},         {"harbor", "harbour"}, {"honor", "honour"},
+        {"plow", "plough"},      {"mold", "mould"},         {"check", "cheque"},   {"fiber", "fibre"},
+    };
+    for (const auto& [american, british] : spellings) {
+        if (dictionary.count(american) && !dictionary.count(british)) problems.push_back(british + " is refused but " + american + " accepted");
+    }
+    const auto twoLetter = ReadList("two_letter.txt");
+    const auto everyday = ReadList("everyday.txt");
+    for (const auto& word : everyday) {
+        if (!dictionary.count(word)) problems.push_back("everyday word '" + word + "' is refused");
+    }
+    for (const auto& word : dictionary) {
+        if (word.size() == 2 && !twoLetter.count(word) && !everyday.count(word)) problems.push_back("'" + word + "' reads as a typo");
+    }
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
 TEST(ContentTest, EveryChallengeHasCoveredWordsAndCleanHints) {
     SQLite::Database db(DataPath("WordLevel.db"), SQLite::OPEN_READONLY);
     SQLite::Statement query(db, "SELECT id, word, answer, hint, wordcompleted, Letters FROM dailychallengeword ORDER BY id");
+    // A clue says what the word means: no notes on how it is used, no gloss cut short.
+    const std::regex usageNote("^(Used |Primarily |An? (informal|colloquial|slang|archaic|formal) term|Informal |Slang |(A )?Quantifier\\b)",
+                               std::regex::icase);
+    const std::regex looseEnd("(\\d|\\b(a|an|and|as|at|by|for|from|in|into|of|on|or|the|to|with|equal|than|who|which|that|is|are|was|has|toward|towards|about|like))$",
+                              std::regex::icase);
+    const auto unfit = UnfitWords();
     std::vector<std::string> problems;
     std::set<int> seen;
     while (query.executeStep()) {
@@ -193,12 +454,24 @@ TEST(ContentTest, EveryChallengeHasCoveredWordsAndCleanHints) {
             const auto& word = words[i];
             if (!AllIn(word, 'A', 'Z') || word.size() < 3 || word.size() > 6) problems.push_back(row + "bad word '" + word + "'");
             if (!Spells(letters, word)) problems.push_back(row + word + " is not covered by Letters");
+            if (unfit.count(Lower(word))) problems.push_back(row + word + " is on a list of words never asked for");
             if (i < answers.size() && !answers[i].empty()) problems.push_back(row + word + " has a bought answer");
             if (i < hints.size()) {
-                if (hints[i].size() < 3) problems.push_back(row + "hint of " + word + " is empty");
-                if (Lower(hints[i]).find(Lower(word)) != std::string::npos) {
-                    problems.push_back(row + "hint '" + hints[i] + "' gives away " + word);
+                const std::string& hint = hints[i];
+                if (hint.size() < 3) problems.push_back(row + "hint of " + word + " is empty");
+                if (Lower(hint).find(Lower(word)) != std::string::npos) {
+                    problems.push_back(row + "hint '" + hint + "' gives away " + word);
                 }
+                for (const auto& stem : Stems(word)) {
+                    if (HasWordStart(hint, stem, false)) problems.push_back(row + "hint '" + hint + "' shows the stem " + stem);
+                }
+                for (const auto& other : words) {
+                    if (other != word && HasWordStart(hint, Lower(other), true)) {
+                        problems.push_back(row + "hint '" + hint + "' of " + word + " holds the answer " + other);
+                    }
+                }
+                if (std::regex_search(hint, usageNote)) problems.push_back(row + "hint '" + hint + "' is a usage note");
+                if (std::regex_search(hint, looseEnd)) problems.push_back(row + "hint '" + hint + "' stops inside a phrase");
             }
         }
     }

@@ -70,13 +70,13 @@ TEST_F(DataServiceTest, VersionChangeReplacesTheLevelsAndCarriesThePlayersColumn
     auto* go = wl::GameObject::Create("GameManager");
     auto* gm = go->AddComponent<GameManager>();
     world.RunFor(0.6f);
-    ASSERT_TRUE(gm->wordDBServices && gm->dictionaryDBServices);
-    EXPECT_TRUE(gm->wordDBServices->deployed());
-    auto task = gm->wordDBServices->GetLevelAt(1);
+    ASSERT_TRUE(gm->WordDb() && gm->DictionaryDb());
+    EXPECT_TRUE(gm->WordDb()->deployed());
+    auto task = gm->WordDb()->GetLevelAt(1);
     EXPECT_EQ(task->wordcompleted, "HOW");
     EXPECT_EQ(task->answer, ";;W");
     EXPECT_TRUE(task->isCompleted);
-    auto found = gm->dictionaryDBServices->SearchFromAlreadyCompleted("tea");
+    auto found = gm->DictionaryDb()->SearchFromAlreadyCompleted("tea");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->id, 12);
     EXPECT_EQ(UserPrefs::currentDBVersion, wl::Application::version());
@@ -246,11 +246,12 @@ TEST_F(DataServiceTest, AFullDiskOrAFileThatMayNotBeReadLeavesEveryFileAsItIsAnd
             if (c.kind == wl::StorageFaults::Kind::DiskFull) full.emplace();
             else refused.emplace(dir / "WordLevel.db", std::vector<fs::path>{dir});
             world.RunFor(0.6f);
+            gm->WordDb();  // the open, on its worker, meets the fault while it lasts
         }
         ASSERT_TRUE(wl::StorageFaults::Any());
         EXPECT_EQ(wl::StorageFaults::First()->kind, c.kind);
         EXPECT_TRUE(log.Contains(c.message));
-        EXPECT_FALSE(gm->wordDBServices->isOpen());
+        EXPECT_FALSE(gm->WordDb()->isOpen());
         // Play goes on without saving over anything.
         UserPrefs::TotalCoins += 5;
         UserPrefs::Save();
@@ -271,8 +272,8 @@ TEST_F(DataServiceTest, AFullDiskOrAFileThatMayNotBeReadLeavesEveryFileAsItIsAnd
         gm = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();
         world.RunFor(0.6f);
         EXPECT_FALSE(wl::StorageFaults::Any());
-        EXPECT_EQ(gm->wordDBServices->GetLevelAt(9)->wordcompleted, "RED");
-        EXPECT_TRUE(gm->dictionaryDBServices->SearchFromAlreadyCompleted("tea"));
+        EXPECT_EQ(gm->WordDb()->GetLevelAt(9)->wordcompleted, "RED");
+        EXPECT_TRUE(gm->DictionaryDb()->SearchFromAlreadyCompleted("tea"));
         EXPECT_EQ(UserPrefs::currentDBVersion, wl::Application::version());
         wl::Destroy(gm->gameObject());
         world.Step();

@@ -59,8 +59,8 @@ TEST_F(GameManagerTest, ASecondManagerDestroysItselfAndTheFirstKeepsEverything) 
     UserPrefs::Load();
     GameManager* first = Make();
     world.RunFor(0.6f);
-    ASSERT_TRUE(first->wordDBServices && first->wordDBServices->isOpen());
-    ASSERT_TRUE(first->dictionaryDBServices && first->dictionaryDBServices->isOpen());
+    ASSERT_TRUE(first->WordDb() && first->WordDb()->isOpen());
+    ASSERT_TRUE(first->DictionaryDb() && first->DictionaryDb()->isOpen());
     first->SetGameState(GameState::GAMEPLAY);
 
     Make("GameManager (copy)");
@@ -69,18 +69,30 @@ TEST_F(GameManagerTest, ASecondManagerDestroysItselfAndTheFirstKeepsEverything) 
     EXPECT_EQ(GameManager::Instance.Get(), first);
     world.RunFor(1.0f);
     EXPECT_EQ(first->currentState, GameState::GAMEPLAY);
-    EXPECT_TRUE(first->wordDBServices->GetLevelAt(0));
+    EXPECT_TRUE(first->WordDb()->GetLevelAt(0));
     EXPECT_EQ(GameManager::Instance.Get(), first);
 }
 
-TEST_F(GameManagerTest, DatabasesOpenHalfASecondAfterCreation) {
+TEST_F(GameManagerTest, DatabasesOpenHalfASecondAfterCreationAndWhoeverReadsThemFindsThemOpen) {
     UserPrefs::Load();
     GameManager* gm = Make();
     world.RunFor(0.4f);
-    EXPECT_FALSE(gm->wordDBServices);
+    EXPECT_FALSE(gm->WordDb());
+    world.RunFor(0.2f);  // the open has begun, on its worker
+    ASSERT_TRUE(gm->WordDb());
+    EXPECT_TRUE(gm->WordDb()->isOpen());
+    EXPECT_TRUE(gm->DictionaryDb() && gm->DictionaryDb()->isOpen());
+}
+
+TEST_F(GameManagerTest, DatabasesNobodyAsksForAreTakenHalfASecondAfterTheOpenBegan) {
+    UserPrefs::Load();
+    UserPrefs::currentDBVersion = "an older version";
+    GameManager* gm = Make();
+    world.RunFor(0.9f);
+    EXPECT_FALSE(gm->wordDBServices);  // still the worker's
     world.RunFor(0.2f);
-    EXPECT_TRUE(gm->wordDBServices);
-    EXPECT_TRUE(gm->dictionaryDBServices);
+    ASSERT_TRUE(gm->wordDBServices && gm->dictionaryDBServices);
+    EXPECT_EQ(UserPrefs::currentDBVersion, wl::Application::version());  // the refresh is recorded
 }
 
 TEST_F(GameManagerTest, PauseAndResumeReportTheChapterStepAndState) {

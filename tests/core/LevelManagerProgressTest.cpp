@@ -1,4 +1,7 @@
 // The level flow's bought letters and their prices, task completion with the advance rule, and progress across restarts.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "core/LevelManagerTest.h"
@@ -174,8 +177,8 @@ TEST_F(LevelManagerTest, TheRatePromptFirstComesAfterTaskElevenAndPaysOnlyWhenIt
 TEST_F(LevelManagerTest, AReplayStartsCleanAndMovesOnWhileTheFrontierStays) {
     levelwords r = Stored(3);
     r.wordcompleted = "TO";
-    r.answer = "L;";
-    gm->wordDBServices->UpdateLevelWord(r);
+    r.answer = "N;";
+    gm->WordDb()->UpdateLevelWord(r);
     // The level selection sets both positions to the chapter's first task; the frontier is further on.
     UserPrefs::unlockedLevels = 10;
     UserPrefs::playingLevel = UserPrefs::currentLevel = 3;
@@ -184,7 +187,7 @@ TEST_F(LevelManagerTest, AReplayStartsCleanAndMovesOnWhileTheFrontierStays) {
     EXPECT_EQ(lm->feature_Answers(), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(hud->correctWord, "TO");
     SpellAndSettle("TO");
-    SpellAndSettle("LOT");
+    SpellAndSettle("NOT");
     EXPECT_EQ(UserPrefs::playingLevel, 6);
     EXPECT_EQ(UserPrefs::unlockedLevels, 10);
     EXPECT_EQ(Stored(3).answer, "") << "the cleared columns reach the database with the next update";
@@ -232,11 +235,63 @@ TEST_F(LevelManagerTest, ARestartFindsPositionCoinsFoundWordsAndBoughtLettersAsT
     EXPECT_EQ(Stored(9).wordcompleted, "RED;RID;RIDE");
 }
 
+TEST_F(LevelManagerTest, AGameEndedAroundATasksCompletionKeepsItsAdvanceAndItsCoins) {
+    UserPrefs::showRateUs = false;
+    UserPrefs::TotalCoins = 100;
+    struct Ending {
+        const char* what;
+        float playedOn;         // seconds of play after the last word
+        bool settingsLost;      // killed after the database write, before the settings reached the disk
+        int coinsAfterRestart;  // the task pays 5
+    };
+    const Ending endings[] = {
+        {"a quit at once", 0.0f, false, 105},
+        {"a quit as the result shows", 2.5f, false, 105},
+        {"a kill between the two writes", 0.0f, true, 105},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.what);
+        UserPrefs::TotalCoins = 100;
+        Play(9);  // RED;RID;RIDE
+        ASSERT_TRUE(wl::Stores::Settings().Flush());
+        const std::string before = [&] {
+            std::ifstream in(dir / "settings.json", std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }();
+        for (const char* w : {"RED", "RID"}) SpellAndSettle(w);
+        Spell("RIDE");
+        EXPECT_EQ(UserPrefs::TotalCoins, 100) << "the coins show with the result, not before";
+        world.RunFor(e.playedOn);
+
+        Restart();
+        if (e.settingsLost) {
+            std::ofstream(dir / "settings.json", std::ios::binary | std::ios::trunc) << before;
+            wl::Stores::Open(dir);
+        }
+        StartApp();
+        UserPrefs::currentLevel = UserPrefs::playingLevel;
+        OpenScene();
+        EXPECT_EQ(UserPrefs::playingLevel, 10);
+        EXPECT_EQ(UserPrefs::unlockedLevels, 10);
+        EXPECT_EQ(UserPrefs::TotalCoins, e.coinsAfterRestart);
+        EXPECT_EQ(hud->correctWord, Stored(10).GetWords()[0]) << "the next task is on the board";
+        EXPECT_EQ(Stored(9).wordcompleted, "RED;RID;RIDE");
+        // Paid once: a further start pays nothing more.
+        Restart();
+        StartApp();
+        EXPECT_EQ(UserPrefs::TotalCoins, e.coinsAfterRestart);
+        gm->SetGameState(GameState::GAMEPLAY);
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
+        Restart();
+        StartApp();
+    }
+}
+
 TEST_F(LevelManagerTest, ACompletedFrontierTaskIsReopenedWithNothingFound) {
     expectErrors = true;
     levelwords r = Stored(7);
     r.wordcompleted = "BE;BET";
-    gm->wordDBServices->UpdateLevelWord(r);
+    gm->WordDb()->UpdateLevelWord(r);
     Play(7);
     EXPECT_TRUE(log.Contains("ResetCompleted Words..."));
     EXPECT_TRUE(lm->wordsCompleted().empty());

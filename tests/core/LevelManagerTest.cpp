@@ -48,8 +48,8 @@ TEST_F(LevelManagerTest, HitWordIsTheFirstAnswerNotFoundInStoredOrder) {
 TEST_F(LevelManagerTest, LoadingPointsTheHudAtTheHitWordAndShowsEveryAnswerRow) {
     lm = nullptr;
     UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 9;
-    gm->wordDBServices->UpdateLevelWord([&] {
-        levelwords r = gm->wordDBServices->GetLevelAt(9).value();
+    gm->WordDb()->UpdateLevelWord([&] {
+        levelwords r = gm->WordDb()->GetLevelAt(9).value();
         r.wordcompleted = "RED";
         return r;
     }());
@@ -228,7 +228,7 @@ TEST_F(LevelManagerTest, EachSpelledWordIsJudgedAnswerAlreadyFoundBonusOrMiss) {
     }
     EXPECT_EQ(lm->wordsCompleted(), (std::vector<std::string>{"BE", "BET"}));
     EXPECT_EQ(BonusList(), std::vector<std::string>{"ETA"});
-    auto found = gm->dictionaryDBServices->SearchFromAlreadyCompleted("eta");
+    auto found = gm->DictionaryDb()->SearchFromAlreadyCompleted("eta");
     ASSERT_TRUE(found);
     EXPECT_GT(found->id, 0) << "a bonus word keeps its dictionary id";
 }
@@ -255,6 +255,7 @@ TEST_F(LevelManagerTest, ALookUpThatFailsJudgesNothingAndCountsNothing) {
         EXPECT_TRUE(log.ContainsSubstring("could not be looked up; nothing was judged"));
     }
     // A dictionary that could not be opened at all judges nothing either.
+    gm->DictionaryDb();
     auto dictionary = std::move(gm->dictionaryDBServices);
     SpellAndSettle("tea");
     EXPECT_EQ(lm->totalTryCount, 0);
@@ -278,45 +279,45 @@ TEST_F(LevelManagerTest, MissesOnlyNonWordsMakeTheCharacterFrown) {
 }
 
 TEST_F(LevelManagerTest, TheFourthBonusWordOpensTheBonusRewardAndIsNotListed) {
-    Play(9);  // DERI
+    Play(13);  // DTIE
     std::vector<GameState> states;
     wl::Connection watch = GameManager::onStateChange.Subscribe([&](GameState s) { states.push_back(s); });
-    for (const char* w : {"die", "dire", "ire"}) SpellAndSettle(w);
+    for (const char* w : {"die", "diet", "tide"}) SpellAndSettle(w);
     EXPECT_TRUE(states.empty());
-    SpellAndSettle("id");
+    SpellAndSettle("it");
     EXPECT_EQ(states, std::vector<GameState>{GameState::BONUSWORD});
     EXPECT_EQ(UserPrefs::newWordsCount, 4);
-    EXPECT_EQ(BonusList(), (std::vector<std::string>{"DIE", "DIRE", "IRE"}));
-    EXPECT_TRUE(gm->dictionaryDBServices->SearchFromAlreadyCompleted("id")) << "counted as found all the same";
+    EXPECT_EQ(BonusList(), (std::vector<std::string>{"DIE", "DIET", "TIDE"}));
+    EXPECT_TRUE(gm->DictionaryDb()->SearchFromAlreadyCompleted("it")) << "counted as found all the same";
 }
 
 TEST_F(LevelManagerTest, FoundWordsAreStoredInTheCaseEachLookUpExpects) {
     // A bonus word of task 3 is "Already Found" in task 7; an answer of task 3 is stored in upper case, so
     // the lower-case look-up of a later task takes it for a new bonus word.
-    Play(3);  // TO;LOT
-    SpellAndSettle("lo");
+    Play(3);  // TO;NOT
+    SpellAndSettle("no");
     SpellAndSettle("to");
     EXPECT_EQ(UserPrefs::newWordsCount, 1);
     EXPECT_EQ(Stored(3).wordcompleted, "TO");
-    EXPECT_TRUE(gm->dictionaryDBServices->SearchFromAlreadyCompleted("TO"));
-    EXPECT_FALSE(gm->dictionaryDBServices->SearchFromAlreadyCompleted("to"));
+    EXPECT_TRUE(gm->DictionaryDb()->SearchFromAlreadyCompleted("TO"));
+    EXPECT_FALSE(gm->DictionaryDb()->SearchFromAlreadyCompleted("to"));
 
     Restart();
     StartApp();
     Play(7, 7);
-    SpellAndSettle("LO");
+    SpellAndSettle("NO");
     EXPECT_EQ(UserPrefs::newWordsCount, 1);
     EXPECT_EQ(lm->totalTryCount, 1) << "\"Already Found\" counts as a wrong attempt from task 6";
     SpellAndSettle("TO");
     EXPECT_EQ(UserPrefs::newWordsCount, 2);
     EXPECT_EQ(lm->totalTryCount, 1);
-    EXPECT_EQ(BonusList(), (std::vector<std::string>{"LO", "TO"})) << "the bonus word of the earlier run is listed";
+    EXPECT_EQ(BonusList(), (std::vector<std::string>{"NO", "TO"})) << "the bonus word of the earlier run is listed";
 }
 
 TEST_F(LevelManagerTest, LowerCaseStoredAnswersAreFoundAndRecordedInUpperCase) {
-    levelwords r = gm->wordDBServices->GetLevelAt(7).value();
+    levelwords r = gm->WordDb()->GetLevelAt(7).value();
     r.words = "be;bet";
-    gm->wordDBServices->UpdateLevelWord(r);
+    gm->WordDb()->UpdateLevelWord(r);
     Play(7);
     SpellAndSettle("BE");
     EXPECT_EQ(Stored(7).wordcompleted, "BE");

@@ -26,7 +26,7 @@ protected:
         UserPrefs::Load();
         gm = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();
         world.RunFor(0.6f);
-        ASSERT_TRUE(gm->wordDBServices && gm->wordDBServices->isOpen());
+        ASSERT_TRUE(gm->WordDb() && gm->WordDb()->isOpen());
         gm->SetGameState(GameState::GAMEPLAY);
     }
 
@@ -75,7 +75,7 @@ protected:
         world.RunFor(1.0f);
     }
 
-    levelwords Stored(int levelno) { return gm->wordDBServices->GetLevelAt(levelno).value(); }
+    levelwords Stored(int levelno) { return gm->WordDb()->GetLevelAt(levelno).value(); }
 
     // The character is present: its expressions are recorded by name, each 1 s long.
     void WithCharacter(int showTeacherAfterlevel = 6) {

@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/RenderAssets.h"
+#include "platform/render/SdlTexture.h"
 #include "platform/render/SdlWindowBackend.h"
 #include "support/EngineTest.h"
 
@@ -102,6 +107,52 @@ TEST_F(BackendTest, TexturedQuadsSampleTheLoadedPng) {
     backend.BeginFrame(Color::Black());
     backend.Render(foreign);
     EXPECT_EQ(backend.PixelAt(64, 64), Color::Black());
+}
+
+TEST_F(BackendTest, PicturesDecodedInTheBackgroundKnowTheirSizeAtOnceAndTheirPixelsWhenUsed) {
+    const std::string dir = ::testing::TempDir();
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(src);
+    SDL_FillRect(src, nullptr, SDL_MapRGBA(src->format, 10, 200, 30, 255));
+    const std::string good = dir + "bg_good.png";
+    ASSERT_EQ(IMG_SavePNG(src, good.c_str()), 0);
+    SDL_FreeSurface(src);
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string cut = dir + "bg_cut.png", notPng = dir + "bg_text.png";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);  // the header, then nothing
+    std::ofstream(notPng, std::ios::binary) << "not a picture";
+
+    // Many at once, as a scene asks for them; each keeps its own pixels.
+    std::vector<std::shared_ptr<wl::SdlTexture>> pictures;
+    for (int i = 0; i < 12; ++i) pictures.push_back(wl::SdlTexture::LoadFileInBackground(good, "good"));
+    for (auto& t : pictures) {
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->width, 6);
+        EXPECT_EQ(t->height, 3);
+        ASSERT_TRUE(t->surface());
+        const auto* px = static_cast<const uint8_t*>(t->surface()->pixels);
+        EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{10, 200, 30, 255}));
+    }
+
+    // A picture cut short keeps the size its header gave and draws nothing; a file that is no picture is refused.
+    auto broken = wl::SdlTexture::LoadFileInBackground(cut, "cut");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->width, 6);
+    EXPECT_FALSE(broken->surface());
+    EXPECT_TRUE(log.ContainsSubstring("Texture \"cut\" could not be read"));
+    EXPECT_FALSE(wl::SdlTexture::LoadFileInBackground(notPng, "text"));
+    EXPECT_FALSE(wl::SdlTexture::LoadFileInBackground(dir + "bg_missing.png", "missing"));
+    wl::HeadlessBackend backend(8, 8);
+    wl::DrawList list;
+    AddRect(list, 0, 0, 8, 8, Color::White(), broken);
+    backend.BeginFrame(Color::Black());
+    backend.Render(list);
+    EXPECT_EQ(backend.PixelAt(4, 4), Color::Black());
+    expectErrors = true;
 }
 
 TEST_F(BackendTest, FontsCacheGlyphsAndReportMetrics) {
@@ -203,6 +254,58 @@ TEST_F(BackendTest, WindowEventsReachInputWithYFlipped) {
     EXPECT_EQ(seen[2].phase, wl::PointerPhase::Up);
     EXPECT_TRUE(wl::Input::GetKeyDown(wl::KeyCode::Escape));
     EXPECT_TRUE(wl::Application::quitRequested());
+}
+
+// A picture read from a file needs its pixels only until a renderer holds them; a texture drawn into
+// (a glyph page) keeps them.
+TEST_F(BackendTest, AFilesPixelsGoOnceARendererHoldsThemAndAreReadAgainWhenWanted) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(::testing::TempDir()) / "wl_texture_coin.png";
+    fs::copy_file(fs::path(wl::Application::dataPath()) / "sprites" / "coin.png", file, fs::copy_options::overwrite_existing);
+    auto tex = wl::SdlTexture::LoadFile(file.string(), "sprites/coin");
+    ASSERT_NE(tex, nullptr);
+    ASSERT_TRUE(tex->hasPixels());
+    const size_t bytes = size_t(tex->surface()->pitch) * tex->height;
+    std::vector<uint8_t> decoded(bytes);
+    std::memcpy(decoded.data(), tex->surface()->pixels, bytes);
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, tex->width, tex->height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* native = tex->Native(renderer);
+    ASSERT_NE(native, nullptr);
+    EXPECT_FALSE(tex->hasPixels());
+    EXPECT_EQ(tex->Native(renderer), native) << "drawn again from what the renderer holds";
+    EXPECT_FALSE(tex->hasPixels());
+
+    // A renderer made anew (or the software rasteriser) gets the same pixels, read from the file again.
+    wl::SdlTexture::ForgetRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(tex->Native(renderer), nullptr);
+    SDL_FillRect(target, nullptr, 0);
+    SDL_RenderCopy(renderer, tex->Native(renderer), nullptr, nullptr);
+    const auto* mid = static_cast<const uint8_t*>(target->pixels) + (tex->height / 2) * target->pitch + (tex->width / 2) * 4;
+    EXPECT_GT(mid[3], 0) << "the coin was drawn from the pixels read again";
+    ASSERT_NE(tex->surface(), nullptr);
+    EXPECT_EQ(std::memcmp(tex->surface()->pixels, decoded.data(), bytes), 0);
+
+    auto page = wl::SdlTexture::CreateBlank(16, 16, "glyphs#0");
+    ASSERT_NE(page->Native(renderer), nullptr);
+    EXPECT_TRUE(page->hasPixels()) << "made in memory, it has no file to come back from";
+
+    // The file gone meanwhile: one error, then the texture is skipped like any unreadable one.
+    wl::SdlTexture::ForgetRenderer(renderer);
+    ASSERT_NE(tex->Native(renderer), nullptr);
+    EXPECT_FALSE(tex->hasPixels());
+    fs::remove(file);
+    wl::SdlTexture::ForgetRenderer(renderer);
+    expectErrors = true;
+    EXPECT_EQ(tex->Native(renderer), nullptr);
+    EXPECT_EQ(tex->surface(), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("could not be read again"));
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 TEST_F(BackendTest, HidingMinimisingAndTheBackgroundMakeTheWindowInvisibleUntilItComesBack) {

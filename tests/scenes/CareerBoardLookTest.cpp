@@ -182,9 +182,9 @@ TEST_P(BoardOnScreens, AlreadyFoundLeavesTheRowsInSightAndTheRepeatShakesClearly
 }
 
 TEST_P(BoardOnScreens, LongAnswerListsUseTheBoardsWidthAndKeepTheirSlotsReadable) {
-    OpenAt(273);  // eight answers of three to seven letters
+    OpenAt(262);  // eight answers of four to seven letters
     ASSERT_EQ(flow->words().size(), 8u);
-    Shot("rows-273");
+    Shot("rows-262");
     const Box board = WorldBox(hud->answersContainer->transform()->AsRect());
     std::vector<Box> slots;
     for (const std::string& w : flow->words())

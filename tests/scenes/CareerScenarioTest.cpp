@@ -38,6 +38,8 @@
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
 #include "ui/SaveWatch.h"
+#include "platform/storage/StorageFaults.h"
+#include "support/SqliteOutOfMemory.h"
 #include "ui/Toast.h"
 
 using namespace wl;
@@ -270,26 +272,26 @@ TEST_F(CareerScenarioTest, PlaysTheFirstTasksAndFindsEverythingAgainAfterARestar
     // Task 3: every answer row at once; a one-letter word, a miss, a repeat, and the drag frozen mid-way.
     WaitReady();
     EXPECT_EQ(hud->levelNo->text(), "2");
-    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"TO", "LOT"}));
+    EXPECT_EQ(Flow()->words(), (std::vector<std::string>{"TO", "NOT"}));
     EXPECT_FALSE(RowShown("TO"));
-    EXPECT_FALSE(RowShown("LOT"));
-    Spell("L");
+    EXPECT_FALSE(RowShown("NOT"));
+    Spell("N");
     EXPECT_EQ(Flow()->totalTryCount, 0);  // wrong attempts count from task 6
     EXPECT_FALSE(RowShown("TO"));
 
     WaitReady();
-    wltest::DragThrough(world, Path("LOT"), nullptr);
-    EXPECT_EQ(Hud::currentWord, "LOT");
+    wltest::DragThrough(world, Path("NOT"), nullptr);
+    EXPECT_EQ(Hud::currentWord, "NOT");
     ASSERT_TRUE(CurveGenerator::Instance);
-    EXPECT_GT(CurveGenerator::Instance->line->positionCount(), 2);  // the smoothed path through L, O and T
-    EXPECT_EQ(hud->wordContainer->allTextFields[0]->text(), "L");
+    EXPECT_GT(CurveGenerator::Instance->line->positionCount(), 2);  // the smoothed path through N, O and T
+    EXPECT_EQ(hud->wordContainer->allTextFields[0]->text(), "N");
     Screenshot("mid-drag.png");
     wltest::Lift(world);
     world.RunFor(1.5f);
-    EXPECT_TRUE(RowAppears("LOT"));
+    EXPECT_TRUE(RowAppears("NOT"));
     EXPECT_FALSE(RowShown("TO"));
 
-    Spell("LOT");
+    Spell("NOT");
     EXPECT_EQ(Message(), "Already Found");
     world.RunFor(2);
     EXPECT_EQ(Message(), "");  // the note hides after 2 s
@@ -498,6 +500,50 @@ TEST_F(CareerScenarioTest, AFailedSaveIsShownAtOnceRetriedAndDoneOnceTheDiskHasR
     EXPECT_TRUE(stepUntil([&] { return toastShows() == SaveWatch::SavedText; })) << toastShows();
     EXPECT_FALSE(Stores::Settings().HasUnsavedChanges());
     EXPECT_EQ(SettingsStore(dir, Stores::SettingsFileName).GetInt("newWordsCount", 0), 1);
+}
+
+TEST_F(CareerScenarioTest, WithTheDataFolderAtFaultThePlayerIsToldItsProgressIsSafeAndAFailedLookUpCountsNothing) {
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 10));
+    WaitReady();
+    world.RunFor(0.5f);
+    ASSERT_TRUE(Stores::Settings().Flush());
+    const int storedBonus = SettingsStore(dir, Stores::SettingsFileName).GetInt("newWordsCount", 0);
+    auto toastShows = [&]() -> std::string {
+        Toast* toast = Toast::current();
+        if (!toast) return "";
+        auto* group = toast->gameObject()->GetComponentInChildren<CanvasGroup>(true);
+        auto* text = toast->gameObject()->GetComponentInChildren<Text>(true);
+        return group && text && group->alpha > 0 ? text->text() : "";
+    };
+
+    expectErrors = true;
+    // What a store or database meets when the disk fills up under the running game.
+    StorageFaults::Report(StorageFaults::Kind::DiskFull, (dir / "WordLevel.db").string(), "disk I/O error");
+    Spell("AT", 0.1f);  // a bonus word: counted, and its save is held back
+    ASSERT_EQ(UserPrefs::newWordsCount, 1);
+    world.RunFor(0.2f);
+    EXPECT_EQ(toastShows(), "Wordloom cannot write to its data folder: the disk is full. Your progress is safe.");
+    // No retry hammers the disk meanwhile, and nothing reaches the file.
+    const auto failures = SaveHealth::FailureCount();
+    world.RunFor(SaveWatch::kRetrySeconds * 3);
+    EXPECT_EQ(SaveHealth::FailureCount(), failures);
+    EXPECT_EQ(SettingsStore(dir, Stores::SettingsFileName).GetInt("newWordsCount", 0), storedBonus);
+
+    // A look-up that fails judges nothing: no shake, no wrong attempt, and the note says so.
+    Text* note = TheHud()->BonusDisplayText.Get();
+    ASSERT_TRUE(note);
+    const int tries = Flow()->totalTryCount;
+    {
+        wltest::SqliteOutOfMemory failing;
+        Spell("TA", 0.1f);
+    }
+    EXPECT_EQ(note->text(), LevelManager::NotJudged);
+    EXPECT_TRUE(note->transform()->parent()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Flow()->totalTryCount, tries);
+    EXPECT_EQ(UserPrefs::newWordsCount, 1);
+    Screenshot("not-judged.png");
 }
 
 }  // namespace

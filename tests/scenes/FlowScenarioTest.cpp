@@ -95,10 +95,22 @@ TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
     auto* menu = FindObjectOfType<MainMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->content->activeSelf());  // shown on later launches
+    // To the challenge and back by its menu button: Play then means the career again.
+    wltest::Tap(world, GameObject::Find("MainMenu(Clone)/Content/DailyChallengeButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::DAILYCHALLENGE; }, 5));
+    EXPECT_EQ(ActiveScene(), "DailyChallenge");
+    EXPECT_TRUE(UserPrefs::isDailyChellange());
+    ASSERT_TRUE(world.RunUntil([&] { return FindObjectOfType<Loading>() == nullptr; }, 5)) << "the loading screen stays";
+    wltest::Tap(world, GameObject::Find("Canvas/HomeButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 5));
     // Play from the menu goes to the career scene through the loading screen.
-    wltest::Tap(world, GameObject::Find("MainMenu(Clone)/Content/PlayButton"));
+    GameObject* play = nullptr;
+    ASSERT_TRUE(world.RunUntil([&] { return (play = GameObject::Find("MainMenu(Clone)/Content/PlayButton")) != nullptr; }, 2));
+    ASSERT_TRUE(world.RunUntil([&] { return FindObjectOfType<Loading>() == nullptr; }, 5)) << "the loading screen stays";
+    wltest::Tap(world, play);
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 5));
     EXPECT_EQ(ActiveScene(), "GamePlay");
+    EXPECT_TRUE(UserPrefs::isCareerMode());
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(PanelsScenarioTest, ResultRewardPauseBonusAndCardPanelsPlayedByTouchKeepE
     ASSERT_TRUE(world.RunUntil([&] { return InPlay() && UserPrefs::playingLevel == 3; }, 3));
 
     // Task 3: a third bonus word; on the chapter panel one double reward through a video, paid once at its close.
-    Spell("LO");
+    Spell("NO");
     SolveTask();
     ResultPanel(GameState::LEVELCOMPLETE, Constants::coinReward_OnCompleteLevel());
     {

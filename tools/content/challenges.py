@@ -1,10 +1,11 @@
 """Challenge puzzles: small sets of crossing words, their wheel letters and WordNet hints."""
 
+import hashlib
 import re
 from collections import Counter
 from pathlib import Path
 
-from content.words import spells
+from content.words import inflection_of, spells
 
 WORDNET_DIR = Path("/usr/share/wordnet")
 # Nouns and adjectives make the clues; a word with neither is no challenge word.
@@ -15,6 +16,53 @@ CHALLENGES = 54
 WORD_COUNTS = ((1, 3), (11, 4), (31, 5), (46, 6))
 TRAILING = {"a", "an", "and", "as", "at", "by", "for", "from", "in", "into", "of", "on", "or",
             "that", "the", "to", "which", "with", "who", "usually", "especially", "often"}
+
+
+# Glosses that tell how a word is used rather than what it means make no clue.
+USAGE_NOTE = re.compile(r"^(used |primarily |an? (informal|colloquial|slang|archaic|formal) term|"
+                        r"informal |slang |(a )?quantifier\b)", re.I)
+# A clue that stops on one of these was cut inside a phrase or a number.
+LOOSE_END = re.compile(r"(\d|\b(a|an|and|as|at|by|for|from|in|into|of|on|or|the|to|with|"
+                       r"equal|than|who|which|that|is|are|was|has|toward|towards|about|like))$", re.I)
+STEM_PREFIXES = ("un", "re", "dis", "mis", "over", "under", "out", "up", "sub")
+STEM_SUFFIXES = ("ing", "ed", "en", "er", "est", "es", "s", "ly", "ness", "ful", "less", "y", "ish")
+HAND_HINTS = Path(__file__).resolve().parent / "hints.txt"
+
+
+def stems_of(word):
+    """The word and the shorter words it is built on, as a player reads them (unread: read)."""
+    word = word.lower()
+    stems = {word}
+    for prefix in STEM_PREFIXES:
+        if word.startswith(prefix) and len(word) - len(prefix) >= 3:
+            stems.add(word[len(prefix):])
+    if word.endswith("e") and len(word) >= 5:
+        stems.add(word[:-1])  # immune: immunity
+    for stem in list(stems):
+        for suffix in STEM_SUFFIXES:
+            if stem.endswith(suffix) and len(stem) - len(suffix) >= 3:
+                stems.add(stem[:-len(suffix)])
+    return sorted(stems, key=len)
+
+
+def shows_word(text, word, whole=True):
+    """True when text holds word at the start of one of its words (all of a word when whole)."""
+    return re.search(rf"\b{word.lower()}" + (r"\b" if whole else ""), text.lower()) is not None
+
+
+def gives_away(word, text):
+    return word.lower() in text.lower() or any(shows_word(text, stem, whole=False) for stem in stems_of(word))
+
+
+def read_hand_hints():
+    """Our own clues, "word: clue" a line, for words WordNet explains badly or not at all."""
+    hints = {}
+    for line in HAND_HINTS.read_text(encoding="utf-8").splitlines():
+        line = line.split("#", 1)[0].strip()
+        if line:
+            word, _, clue = line.partition(":")
+            hints[word.strip()] = clue.strip()
+    return hints
 
 
 def clean_gloss(gloss):
@@ -31,7 +79,7 @@ def clean_gloss(gloss):
 
 
 def fits(text):
-    return "," not in text and len(text) <= HINT_MAX
+    return "," not in text and len(text) <= HINT_MAX and not LOOSE_END.search(text)
 
 
 def trim(words):
@@ -43,20 +91,12 @@ def trim(words):
 def natural_cut(text):
     """The longest head of text that ends where a clause starts and fits the hint line."""
     best = None
-    for match in re.finditer(r",| (?:usually|especially|typically|often|that|which|who|used|"
-                             r"having|while|when|where|in which|by which|as in|such as) ", text):
+    for match in re.finditer(r",| (?:usually|especially|typically|often|"
+                             r"while|when|where|in which|by which|as in|such as) ", text):
         head = trim(text[:match.start()].split(" "))
         if 10 <= len(head) and fits(head) and (best is None or len(head) > len(best)):
             best = head
     return best
-
-
-def shorten(text):
-    """Cuts a long gloss at a word boundary, commas dropped, so it fits on the hint line."""
-    text = text.replace(",", "")
-    if len(text) <= HINT_MAX:
-        return text
-    return trim(text[:HINT_MAX + 1].split(" ")[:-1])
 
 
 class WordNet:
@@ -100,7 +140,7 @@ class WordNet:
 
     def _usable(self, word, gloss):
         text = clean_gloss(gloss)
-        if len(text) < 8 or word in text.lower():
+        if len(text) < 8 or gives_away(word, text) or USAGE_NOTE.search(text):
             return None
         if any(w in self.unfit for w in re.findall(r"[a-z]+", text.lower())):
             return None
@@ -127,31 +167,10 @@ class WordNet:
         if not fits(text):
             cut = natural_cut(text)
             others = [t for n, t in texts[1:3] if fits(t) and 2 * n >= tags]
-            text = cut or (others[0] if others else shorten(text))
-        if len(text) < 8:
+            text = cut or (others[0] if others else None)
+        if not text or len(text) < 8:
             return None
         return text[0].upper() + text[1:]
-
-
-def is_inflection(word, dictionary):
-    """True for regular plurals, past forms and -ing forms of another dictionary word."""
-    def known(stem):
-        return len(stem) >= 3 and stem in dictionary
-    if word.endswith("ies") and known(word[:-3] + "y"):
-        return True
-    if word.endswith("es") and known(word[:-2]):
-        return True
-    if word.endswith("s") and not word.endswith("ss") and known(word[:-1]):
-        return True
-    for ending in ("ed", "ing"):
-        if word.endswith(ending):
-            stem = word[:-len(ending)]
-            if known(stem) or known(stem + "e") or (len(stem) > 3 and stem[-1] == stem[-2]
-                                                     and known(stem[:-1])):
-                return True
-            if ending == "ed" and stem.endswith("i") and known(stem[:-1] + "y"):
-                return True
-    return False
 
 
 def shares_letter(a, b):
@@ -164,12 +183,20 @@ class ChallengeBuilder:
     def __init__(self, store, wordnet, rng):
         self.store = store
         self.rng = rng
+        self.salt = rng.random()
         self.hints = {}
+        self.hand = read_hand_hints()
+        for word, clue in sorted(self.hand.items()):
+            if not fits(clue) or gives_away(word, clue) or USAGE_NOTE.search(clue):
+                raise ValueError(f"hints.txt: the clue of {word} breaks the clue rules: {clue}")
+        self.hand_used = set()
         pool = []
         # SCOWL's two most common sizes only: a challenge word should be known to everyone.
         for word in store.common(20):
-            if 3 <= len(word) <= 6 and not is_inflection(word, store.dictionary_set):
-                hint = wordnet.hint(word)
+            form = inflection_of(word, store.dictionary_set)
+            # A plural or a past form makes a poor crossword entry; comparatives may stay.
+            if 3 <= len(word) <= 6 and not (form and form[1] in ("s", "ed", "ing")):
+                hint = self.hand.get(word) or wordnet.hint(word)
                 if hint:
                     self.hints[word] = hint
                     pool.append(word)
@@ -179,7 +206,7 @@ class ChallengeBuilder:
     def build(self):
         rows = []
         bases = sorted(w for w in self.pool if len(w) in (5, 6) and self.store.rank[w] <= 20)
-        self.rng.shuffle(bases)
+        bases.sort(key=self._draw)
         used_letter_sets = set()
         for cid in range(1, CHALLENGES + 1):
             count = max(n for first, n in WORD_COUNTS if cid >= first)
@@ -197,18 +224,25 @@ class ChallengeBuilder:
                 raise RuntimeError(f"no challenge fits id {cid}")
         return rows
 
+    def _draw(self, word):
+        # A fixed pseudo-random place per word: adding a clue or dropping a word moves no other
+        # word, so the challenges stay put while the lists are tended.
+        return hashlib.sha1(f"{self.salt}:{word}".encode()).hexdigest()
+
     def _pick(self, base, count):
         # Words spelled from the base word's letters, common and little used first, each
         # crossing every word chosen before it; no word hides inside another.
         candidates = [w for w in self.pool if w != base and spells(base, w)]
-        self.rng.shuffle(candidates)
+        candidates.sort(key=self._draw)
         # A word used before counts as a little less common, so favourites do not repeat often.
         candidates.sort(key=lambda w: (self.store.rank[w] + 12 * self.used_words[w], -len(w)))
         chosen = [base]
         for word in candidates:
             if len(chosen) == count:
                 break
-            if all(shares_letter(word, c) and word not in c and c not in word for c in chosen):
+            if all(shares_letter(word, c) and word not in c and c not in word
+                   and not shows_word(self.hints[c], word)
+                   and not shows_word(self.hints[word], c) for c in chosen):
                 chosen.append(word)
         return chosen if len(chosen) == count else None
 
@@ -216,9 +250,12 @@ class ChallengeBuilder:
         letters = list(base)
         for _ in range(200):
             self.rng.shuffle(letters)
-            if "".join(letters) not in self.store.dictionary_set:
+            text = "".join(letters)
+            # The wheel must read as no word and no name (a country's, a person's).
+            if text not in self.store.dictionary_set and text not in self.store.proper_names:
                 break
         words = sorted(words, key=lambda w: (-len(w), w))
+        self.hand_used |= {w for w in words if w in self.hand}
         return {
             "id": cid,
             "word": ",".join(w.upper() for w in words),
