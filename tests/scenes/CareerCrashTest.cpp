@@ -140,9 +140,16 @@ int NextTask(int index) {  // the career order: the first chapters are short
     return index + 1;
 }
 
+// The coins a task pays: a chapter's last task pays the chapter's reward.
+int Pay(int task) {
+    return NextTask(task) % Constants::subLevelsInLevel() == 0 ? Constants::coinReward_OnCompleteLevel()
+                                                               : Constants::coinReward_OnCompleteLevelTask();
+}
+
 struct Disk {
     bool settingsWhole = true;
-    int position = 0, coins = 50;
+    int position = 0;
+    int coins = 50;  // the balance with the pay of a completed task not shown yet
     std::map<int, levelwords> tasks;
     std::vector<std::string> problems;  // whole-file faults found
 };
@@ -161,6 +168,7 @@ Disk ReadFolder(const std::filesystem::path& folder) {
         } else {
             if (root.contains("playingLevel")) d.position = root["playingLevel"]["int"].get<int>();
             if (root.contains("TotalCoins")) d.coins = root["TotalCoins"]["int"].get<int>();
+            if (root.contains("pendingTaskReward")) d.coins += root["pendingTaskReward"]["int"].get<int>();
         }
     }
     if (!std::filesystem::exists(folder / "WordLevel.db")) return d;
@@ -235,10 +243,6 @@ protected:
     std::filesystem::path folder;
 };
 
-// A task's completion, its advance and its reward reach the disk as one step: until they do, a kill between them
-// can leave a done task behind the position or lose its pay, and these checks stay off.
-constexpr bool kCompletionIsOneStep = false;
-
 TEST_F(CareerCrashTest, KillsAtRandomMomentsLoseNothingEarnedAndLeaveProgressThatAgrees) {
     std::mt19937 rng(20261230);
     std::uniform_int_distribution<int> delayMs(150, 900);
@@ -262,49 +266,45 @@ TEST_F(CareerCrashTest, KillsAtRandomMomentsLoseNothingEarnedAndLeaveProgressTha
         EXPECT_TRUE(d.problems.empty()) << d.problems.front();
         if (d.tasks.empty()) continue;  // killed before the puzzles were in place
 
+        // A task completed in the database whose advance had not reached the settings yet is done: the next start
+        // moves on from it and pays it.
+        int position = d.position, coins = d.coins;
+        if (const levelwords& at = d.tasks[position];
+            at.isCompleted && at.GetCompletedWords().size() == at.GetWords().size()) {
+            coins += Pay(position);
+            position = NextTask(position);
+        }
         // Found words, coins and position agree: every task before the position is done with all its words,
         // the coins are the start plus each done task's pay, and the current task holds only its own answers.
         int expectedCoins = 50;
         std::vector<int> before;
-        for (int t = 0; t < d.position; t = NextTask(t)) {
+        for (int t = 0; t < position; t = NextTask(t)) {
             before.push_back(t);
             const levelwords& done = d.tasks[t];
-            EXPECT_TRUE(done.isCompleted) << "task " << t << " is behind the position " << d.position;
+            EXPECT_TRUE(done.isCompleted) << "task " << t << " is behind the position " << position;
             for (const std::string& w : done.GetWords())
                 EXPECT_TRUE(Has(done.GetCompletedWords(), w)) << "task " << t << " lacks " << w;
-            expectedCoins += NextTask(t) % Constants::subLevelsInLevel() == 0 ? Constants::coinReward_OnCompleteLevel()
-                                                                               : Constants::coinReward_OnCompleteLevelTask();
+            expectedCoins += Pay(t);
         }
-        const levelwords& current = d.tasks[d.position];
+        const levelwords& current = d.tasks[position];
         for (const std::string& w : current.GetCompletedWords())
-            EXPECT_TRUE(Has(current.GetWords(), w)) << "task " << d.position << " holds " << w;
-        if (kCompletionIsOneStep) {
-            EXPECT_FALSE(current.isCompleted && current.GetCompletedWords().size() == current.GetWords().size())
-                << "task " << d.position << " is done on disk, but the position did not move on";
-            EXPECT_EQ(d.coins, expectedCoins) << "at position " << d.position;
-        }
+            EXPECT_TRUE(Has(current.GetWords(), w)) << "task " << position << " holds " << w;
+        EXPECT_EQ(coins, expectedCoins) << "at position " << position;
 
         // Nothing shown as earned is lost, and nothing goes back.
         for (const auto& [task, w] : words) {
             const bool behind = std::find(before.begin(), before.end(), task) != before.end();
-            EXPECT_TRUE(behind || task == d.position)
-                << w << " of task " << task << " was found, but the folder is back at task " << d.position;
-            if (kCompletionIsOneStep && !behind) {
-                EXPECT_TRUE(Has(current.GetCompletedWords(), w))
-                    << w << " of task " << task << " was found, but the folder has lost it";
-            }
+            EXPECT_TRUE(behind || (task == position && Has(current.GetCompletedWords(), w)))
+                << w << " of task " << task << " was found, but the folder is at task " << position;
         }
-        for (const auto& [task, coins] : paid) {
-            EXPECT_GE(d.position, task) << "task " << task << " was paid, but the folder is back before it";
-            if (kCompletionIsOneStep) {
-                EXPECT_GT(d.position, task) << "task " << task << " was paid, but the folder is back at it";
-                EXPECT_GE(d.coins, coins) << "the result panel of task " << task << " showed " << coins << " coins";
-            }
+        for (const auto& [task, shown] : paid) {
+            EXPECT_GT(position, task) << "task " << task << " was paid, but the folder is back at it";
+            EXPECT_GE(coins, shown) << "the result panel of task " << task << " showed " << shown << " coins";
         }
-        EXPECT_GE(d.position, lastPosition);
-        EXPECT_GE(d.coins, lastCoins);
-        lastPosition = d.position;
-        lastCoins = d.coins;
+        EXPECT_GE(position, lastPosition);
+        EXPECT_GE(coins, lastCoins);
+        lastPosition = position;
+        lastCoins = coins;
     }
     // The kills came while the career was being played, not before it started.
     EXPECT_GE(lastPosition, 6);
