@@ -15,6 +15,14 @@ std::unordered_set<SdlTexture*>& Live() {
     static auto* live = new std::unordered_set<SdlTexture*>();
     return *live;
 }
+struct UploadTarget {
+    SDL_Renderer* renderer = nullptr;
+    SDL_threadID thread = 0;  // a renderer is used only on the thread that made it
+};
+UploadTarget& Upload() {
+    static UploadTarget target;
+    return target;
+}
 uint64_t NextId() {
     static uint64_t next = 0;
     return ++next;
@@ -41,7 +49,10 @@ SdlTexture::SdlTexture(SDL_Surface* surface, std::string n) : id_(NextId()) {
     Live().insert(this);
 }
 
+void SdlTexture::SetUploadRenderer(SDL_Renderer* renderer) { Upload() = {renderer, SDL_ThreadID()}; }
+
 void SdlTexture::ForgetRenderer(SDL_Renderer* renderer) {
+    if (Upload().renderer == renderer) Upload() = {};
     for (SdlTexture* t : Live())
         if (t->owner_ == renderer) {
             if (t->native_) SDL_DestroyTexture(t->native_);
@@ -65,6 +76,7 @@ std::shared_ptr<SdlTexture> SdlTexture::LoadFile(const std::string& file, const 
     auto t = std::make_shared<SdlTexture>(s, name);
     if (!t->surface_) return nullptr;
     t->file_ = file;
+    if (const auto& up = Upload(); up.renderer && up.thread == SDL_ThreadID()) t->Native(up.renderer);
     return t;
 }
 

@@ -47,6 +47,9 @@ public:
     SDL_Texture* Native(SDL_Renderer* renderer);
     // A renderer is about to be destroyed (it frees its textures): drop every handle made for it.
     static void ForgetRenderer(SDL_Renderer* renderer);
+    // The window's renderer: a picture read on the calling thread goes to it at once and frees its pixels,
+    // so a scene's pictures are never held twice while it loads. Null: pictures wait for their first draw.
+    static void SetUploadRenderer(SDL_Renderer* renderer);
 
 private:
     mutable SDL_Surface* surface_ = nullptr;

@@ -242,6 +242,14 @@ TEST_F(BackendTest, AFilesPixelsGoOnceARendererHoldsThemAndAreReadAgainWhenWante
     ASSERT_NE(tex->surface(), nullptr);
     EXPECT_EQ(std::memcmp(tex->surface()->pixels, decoded.data(), bytes), 0);
 
+    // With the window's renderer named, a picture goes to it as soon as it is read.
+    wl::SdlTexture::SetUploadRenderer(renderer);
+    auto straightIn = wl::SdlTexture::LoadFile(file.string(), "sprites/coin");
+    ASSERT_NE(straightIn, nullptr);
+    EXPECT_FALSE(straightIn->hasPixels());
+    EXPECT_EQ(straightIn->width, tex->width);
+    wl::SdlTexture::SetUploadRenderer(nullptr);
+
     auto page = wl::SdlTexture::CreateBlank(16, 16, "glyphs#0");
     ASSERT_NE(page->Native(renderer), nullptr);
     EXPECT_TRUE(page->hasPixels()) << "made in memory, it has no file to come back from";
