@@ -462,16 +462,6 @@ TEST_F(CareerScenarioTest, AFailedSaveIsShownAtOnceRetriedAndDoneOnceTheDiskHasR
     wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 10));
     WaitReady();
-    world.RunFor(0.5f);
-    ASSERT_FALSE(Stores::Settings().HasUnsavedChanges());
-    auto toastShows = [&]() -> std::string {
-        Toast* toast = Toast::current();
-        if (!toast) return "";
-        auto* group = toast->gameObject()->GetComponentInChildren<CanvasGroup>(true);
-        auto* text = toast->gameObject()->GetComponentInChildren<Text>(true);
-        return group && text && group->alpha > 0 ? text->text() : "";
-    };
-    EXPECT_EQ(toastShows(), "");
     // The store writes on a thread of its own, so frames are paced in real time while waiting for a write.
     auto stepUntil = [&](const std::function<bool()>& done) {
         for (int frame = 0; frame < 3000; ++frame) {
@@ -481,6 +471,15 @@ TEST_F(CareerScenarioTest, AFailedSaveIsShownAtOnceRetriedAndDoneOnceTheDiskHasR
         }
         return done();
     };
+    ASSERT_TRUE(stepUntil([&] { return !Stores::Settings().HasUnsavedChanges(); }));
+    auto toastShows = [&]() -> std::string {
+        Toast* toast = Toast::current();
+        if (!toast) return "";
+        auto* group = toast->gameObject()->GetComponentInChildren<CanvasGroup>(true);
+        auto* text = toast->gameObject()->GetComponentInChildren<Text>(true);
+        return group && text && group->alpha > 0 ? text->text() : "";
+    };
+    EXPECT_EQ(toastShows(), "");
 
     expectErrors = true;  // each failed write is logged
     const std::string failed = SaveWatch::FailedText("the disk is full");
