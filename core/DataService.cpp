@@ -86,7 +86,7 @@ const std::vector<Table>& RecordsOf(const std::string& fileName) {
     return none;
 }
 
-// Rows of the puzzle content (never written by the game): the player's copy has at least the package's.
+// Rows of the puzzle content (never written by the game), to compare with the package's.
 std::optional<std::int64_t> ContentRows(wl::SqlDatabase& db, const std::string& fileName, int table) {
     std::optional<wl::SqlRow> row;
     if (fileName == "WordLevel.db")
@@ -108,7 +108,8 @@ Health HealthOf(const wl::SqlDatabase::Error& error) {
     return error.failure == F::Folder || error.failure == F::InUse ? Health::Fault : Health::Damaged;
 }
 
-// What the game relies on: a quick integrity check, the records' tables and columns, the package's rows.
+// What the game relies on: a quick integrity check, the records' tables and columns, every task row of the
+// package and a dictionary that is not empty.
 Health Check(wl::SqlDatabase& db, const std::string& fileName, const std::string& packagePath,
              wl::SqlDatabase::Error& error, std::string& why) {
     auto check = db.Query("PRAGMA quick_check");
@@ -149,7 +150,9 @@ Health Check(wl::SqlDatabase& db, const std::string& fileName, const std::string
             why = "its rows cannot be counted: " + error.message;
             return HealthOf(error);
         }
-        if (want && *have < *want) {
+        // The dictionary is never refreshed, so a later package may hold more words: only an empty one is short.
+        const bool shortOfRows = fileName == "Dictionary.db" ? *have == 0 && want && *want > 0 : want && *have < *want;
+        if (shortOfRows) {
             why = "it has " + std::to_string(*have) + " rows of content where the package has " + std::to_string(*want);
             return Health::Damaged;
         }
@@ -256,6 +259,9 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
             return;
         }
         wl::Debug::Log("Database written");
+    } else if (forceOverwrite && wl::StorageFaults::Any()) {
+        // Nothing is written over the player's files while the data folder has a fault; a later start refreshes.
+        wl::Debug::LogWarning("DataService: " + path_ + " is not refreshed while the data folder has a fault");
     } else if (forceOverwrite) {
         // A new version's puzzles, with the player's progress of the old copy carried over.
         wl::Debug::Log("Database not in Persistent path");
@@ -265,12 +271,14 @@ DataService::DataService(const std::string& fileName, bool forceOverwrite) {
             return;
         }
         if (!salvage.complete) {
-            wl::Debug::LogWarning("DataService: " + path_ + " could not be read in full; it is checked before a refresh");
+            // Damaged: the check below recovers it from the package, which refreshes it as well.
+            wl::Debug::LogWarning("DataService: " + path_ + " could not be read in full before its refresh");
         } else if (Deploy(fileName, &salvage, false)) {
             wl::Debug::Log("Database written");
+        } else if (wl::StorageFaults::Any()) {
+            return;  // the refresh met a full disk: the old copy stays as it is, unopened
         }
         // else: the copy already there is kept and opened as it is.
-        if (wl::StorageFaults::Any()) return;
     }
     OpenChecked(fileName);
 }
@@ -283,16 +291,17 @@ void DataService::OpenChecked(const std::string& fileName) {
         db_ = wl::SqlDatabase::Open(path_, &error);
         Health health = Health::Sound;
         if (!db_) {
-            if (error.failure == wl::SqlDatabase::Failure::InUse) {
-                // Another copy of the game holds the file: it is sound, and setting it aside would lose what that
-                // copy writes.
-                wl::Debug::LogError("DataService: " + path_ + " is in use by another copy of the game");
-                return;
-            }
             health = error.failure == wl::SqlDatabase::Failure::Damaged ? Health::Damaged : Health::Fault;
             why = error.message;
         } else {
             health = Check(*db_, fileName, package, error, why);
+        }
+        if (health == Health::Fault && error.failure == wl::SqlDatabase::Failure::InUse) {
+            // Another copy of the game holds the file: it is sound, and setting it aside would lose what that
+            // copy writes.
+            db_.reset();
+            wl::Debug::LogError("DataService: " + path_ + " is in use by another copy of the game");
+            return;
         }
         if (health == Health::Fault) {
             db_.reset();
@@ -317,10 +326,6 @@ void DataService::OpenChecked(const std::string& fileName) {
         wl::Debug::Log("Database not in Persistent path");
         if (!Deploy(fileName, &salvage, true)) return;
         wl::Debug::Log("Database written");
-    }
-    if (!db_) {
-        wl::Debug::LogError("DataService: could not open " + path_);
-        return;
     }
     // One connection owns the file: no lock is taken and released around every look-up and write, and
     // set before the first access, the write-ahead log keeps its index in memory rather than in a shared file.

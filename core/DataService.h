@@ -13,8 +13,14 @@
 #include "platform/storage/SqlDatabase.h"
 
 // One open connection to "<persistent data path>/<file name>". The packaged copy is written there when
-// the file is missing or forceOverwrite is set. Made on any thread, then used from one at a time; the connection holds the file
-// for itself while the game runs, so a second copy of the game cannot open it.
+// the file is missing or forceOverwrite is set; that refresh carries the player's columns (found words, bought
+// letters, completed flags of tasks whose words are unchanged) over from the old copy. On opening, the file is
+// checked (a quick integrity check, the records' tables and columns, every task row of the package, a dictionary
+// that is not empty); a damaged one is set aside and recovered from the package with what it still yields of
+// the player's columns and found-word history. Any other error (a full disk, a file that may not be read)
+// leaves the file as it is and is reported to wl::StorageFaults; the service then stays closed. Made on any
+// thread, then used from one at a time; the connection holds the file for itself while the game runs, so a
+// second copy of the game cannot open it.
 class DataService {
 public:
     DataService(const std::string& fileName, bool forceOverwrite);

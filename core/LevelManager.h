@@ -38,7 +38,7 @@ public:
     int InCorrectWordCount = 3;
 
     // What the player reads when a word could not be looked up (nothing was judged or counted).
-    static constexpr const char* NotJudged = "Could not check that word. Nothing was counted.";
+    static constexpr const char* NotJudged = "Not checked: nothing counted";
 
     // For the whole run.
     static inline bool isLevelCompleted = false;

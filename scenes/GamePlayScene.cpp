@@ -231,6 +231,10 @@ GameObject* GamePlayScene::Build() {
     GameObject* note = Anchored("BonusMessage", H, top, {0, kSideRowY}, {440, 96});
     AddImage(note, "button_pill", Palette("overlay_dim").WithAlpha(0.75f));
     Text* bonusText = Label(Node("BonusDisplayText", note->transform(), {0, 2}, {400, 80}), "", 44, Palette("text_light"));
+    // A longer note (a word that could not be checked) shrinks to stay inside the pill.
+    bonusText->autoSize = true;
+    bonusText->fontSizeMin = 26;
+    bonusText->fontSizeMax = 44;
     note->SetActive(false);
     GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
     AddImage(hintPanel, "panel_rounded", Palette("panel"));

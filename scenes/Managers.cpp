@@ -215,10 +215,11 @@ void RegisterSharedTemplates() {
 
     Resources::RegisterTemplate("Toast", MakeTemplate("Toast", [](GameObject& root) {
         root.AddComponent<Canvas>()->sortingOrder = 900;
-        GameObject* strip = Node("Strip", root.transform(), {0, -560}, {860, 130});
+        // Tall enough for three lines: what is wrong with the data folder and that the progress is safe.
+        GameObject* strip = Node("Strip", root.transform(), {0, -560}, {860, 190});
         strip->AddComponent<CanvasGroup>();
         AddImage(strip, "panel_rounded", Palette("overlay_dim").WithAlpha(0.85f));
-        AddText(Node("Message", strip->transform(), {0, 0}, {800, 110}), "", 40, Palette("text_light"));
+        AddText(Node("Message", strip->transform(), {0, 0}, {800, 170}), "", 40, Palette("text_light"));
         GameObject* busy = Fill("ActivityIndicator", root.transform());
         AddImage(busy, "", Palette("overlay_dim").WithAlpha(0.5f), true);  // blocks touches while busy
         GameObject* spinner = Node("Spinner", busy->transform(), {0, 0}, {160, 160});

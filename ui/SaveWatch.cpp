@@ -1,8 +1,10 @@
 // Showing failed saves and saving again.
 #include "ui/SaveWatch.h"
 
+#include "core/GameManager.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/SaveHealth.h"
+#include "platform/storage/StorageFaults.h"
 #include "platform/storage/Stores.h"
 #include "ui/Toast.h"
 
@@ -17,7 +19,11 @@ void SaveWatch::Update() {
         auto problems = wl::SaveHealth::Problems();
         if (!problems.empty()) {
             warned_ = true;
-            if (Toast* toast = Toast::current()) toast->Show(FailedText(problems.front().reason), kMessageSeconds);
+            // A fault of the data folder holds every save back for the run: the player hears what is wrong and
+            // that what is on disk is safe, rather than a retry that cannot work.
+            auto fault = wl::StorageFaults::First();
+            std::string text = fault ? GameManager::DataFolderMessage(*fault) : FailedText(problems.front().reason);
+            if (Toast* toast = Toast::current()) toast->Show(text, kMessageSeconds);
         }
     }
     if (wl::SaveHealth::Healthy()) {
@@ -32,7 +38,7 @@ void SaveWatch::Update() {
     retryIn_ -= wl::Time::unscaledDeltaTime();
     if (retryIn_ > 0) return;
     retryIn_ = kRetrySeconds;
-    Retry();
+    if (!wl::StorageFaults::Any()) Retry();
 }
 
 void SaveWatch::Retry() {

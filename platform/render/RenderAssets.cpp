@@ -23,7 +23,7 @@ void RenderAssets::Install() {
 
 TextureRef RenderAssets::LoadTexture(const std::string& path) {
     if (!SafePath(path)) return nullptr;
-    return SdlTexture::LoadFile(Application::dataPath() + "/" + path + ".png", path);
+    return SdlTexture::LoadFileInBackground(Application::dataPath() + "/" + path + ".png", path);
 }
 
 SpriteRef RenderAssets::SpriteFromTexture(const TextureRef& texture, const std::string& name) {

@@ -4,6 +4,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <thread>
 #include <unordered_set>
 
 #include "platform/engine/base/Debug.h"
@@ -15,18 +22,65 @@ std::unordered_set<SdlTexture*>& Live() {
     static auto* live = new std::unordered_set<SdlTexture*>();
     return *live;
 }
-struct UploadTarget {
-    SDL_Renderer* renderer = nullptr;
-    SDL_threadID thread = 0;  // a renderer is used only on the thread that made it
-};
-UploadTarget& Upload() {
-    static UploadTarget target;
-    return target;
-}
 uint64_t NextId() {
     static uint64_t next = 0;
     return ++next;
 }
+
+// A few threads that decode pictures in the order asked. Never torn down: a decode still queued at exit
+// ends with the process.
+class PictureWorkers {
+public:
+    static PictureWorkers& Get() {
+        static auto* workers = new PictureWorkers();
+        return *workers;
+    }
+    void Post(std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    PictureWorkers() {
+        IMG_Init(IMG_INIT_PNG);  // the decoder's one-time set-up, before any worker uses it
+        const unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+        for (unsigned i = 0; i < n; ++i) std::thread([this] { Run(); }).detach();
+    }
+    void Run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return !jobs_.empty(); });
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+};
+
+// The size a PNG file's header gives; false when the file is no PNG (or too short to say).
+bool PngSize(const std::string& file, int& width, int& height) {
+    unsigned char h[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(kSignature, kSignature + 8, h) || !std::equal(h + 12, h + 16, "IHDR")) return false;
+    auto be32 = [](const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; };
+    const uint32_t w = be32(h + 16), hh = be32(h + 20);
+    if (w == 0 || hh == 0 || w > 16384 || hh > 16384) return false;
+    width = int(w);
+    height = int(hh);
+    return true;
+}
+
 // Takes the surface; gives it back in RGBA32 (null when it cannot be converted).
 SDL_Surface* ToRgba(SDL_Surface* surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -49,10 +103,43 @@ SdlTexture::SdlTexture(SDL_Surface* surface, std::string n) : id_(NextId()) {
     Live().insert(this);
 }
 
-void SdlTexture::SetUploadRenderer(SDL_Renderer* renderer) { Upload() = {renderer, SDL_ThreadID()}; }
+SdlTexture::SdlTexture(int w, int h, std::string n) : id_(NextId()) {
+    width = w;
+    height = h;
+    name = std::move(n);
+    Live().insert(this);
+}
+
+std::shared_ptr<SdlTexture> SdlTexture::LoadFileInBackground(const std::string& file, const std::string& name) {
+    int w = 0, h = 0;
+    if (!PngSize(file, w, h)) return LoadFile(file, name);  // not a PNG, or unreadable: say so now
+    std::shared_ptr<SdlTexture> t(new SdlTexture(w, h, name));
+    t->file_ = file;
+    auto decoded = std::make_shared<std::promise<SDL_Surface*>>();
+    t->decoding_ = decoded->get_future();
+    PictureWorkers::Get().Post([decoded, file, name, w, h] {
+        SDL_Surface* s = ToRgba(IMG_Load(file.c_str()));
+        if (!s) {
+            Debug::LogError("Texture \"" + name + "\" could not be read: " + IMG_GetError());
+        } else if (s->w != w || s->h != h) {
+            Debug::LogError("Texture \"" + name + "\" could not be read: its size is not the one its header gives");
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+        decoded->set_value(s);
+    });
+    return t;
+}
+
+void SdlTexture::AwaitPixels() const {
+    std::call_once(decoded_, [this] {
+        if (!decoding_.valid()) return;
+        surface_ = decoding_.get();
+        if (!surface_) file_.clear();  // logged by the worker; it draws as a texture without pixels
+    });
+}
 
 void SdlTexture::ForgetRenderer(SDL_Renderer* renderer) {
-    if (Upload().renderer == renderer) Upload() = {};
     for (SdlTexture* t : Live())
         if (t->owner_ == renderer) {
             if (t->native_) SDL_DestroyTexture(t->native_);
@@ -62,6 +149,7 @@ void SdlTexture::ForgetRenderer(SDL_Renderer* renderer) {
 }
 
 SdlTexture::~SdlTexture() {
+    AwaitPixels();  // the worker is done with it before it goes
     Live().erase(this);
     if (native_) SDL_DestroyTexture(native_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -76,7 +164,6 @@ std::shared_ptr<SdlTexture> SdlTexture::LoadFile(const std::string& file, const 
     auto t = std::make_shared<SdlTexture>(s, name);
     if (!t->surface_) return nullptr;
     t->file_ = file;
-    if (const auto& up = Upload(); up.renderer && up.thread == SDL_ThreadID()) t->Native(up.renderer);
     return t;
 }
 
@@ -88,6 +175,7 @@ std::shared_ptr<SdlTexture> SdlTexture::CreateBlank(int w, int h, std::string na
 }
 
 SDL_Surface* SdlTexture::surface() const {
+    AwaitPixels();
     if (!surface_ && !file_.empty()) {
         SDL_Surface* s = ToRgba(IMG_Load(file_.c_str()));
         if (s && (s->w != width || s->h != height)) {  // the file changed under us: keep the size we laid out with

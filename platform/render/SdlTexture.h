@@ -1,9 +1,13 @@
 // SdlTexture: pixels kept in an SDL surface and uploaded to each renderer on first use (again after a change).
 // A picture read from a file drops its pixels once a renderer holds them, and reads the file again if they
-// are wanted later (the software renderer, a new renderer); a texture drawn into keeps them.
+// are wanted later (the software renderer, a new renderer); a texture drawn into keeps them. A PNG picture can
+// be decoded on a worker thread: its size is known at once (from the file's header), and the first use of its
+// pixels waits for them.
 #pragma once
 
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/render/AlphaRuns.h"
@@ -25,6 +29,9 @@ public:
 
     // A PNG (or any SDL_image format) file; null with a logged error when it cannot be read.
     static std::shared_ptr<SdlTexture> LoadFile(const std::string& file, const std::string& name);
+    // A PNG file decoded by the picture workers (other files: as LoadFile); null with a logged error when it
+    // cannot be read. A picture that fails to decode after its header was read is logged and draws nothing.
+    static std::shared_ptr<SdlTexture> LoadFileInBackground(const std::string& file, const std::string& name);
     // A blank, transparent texture of that size (glyph atlases).
     static std::shared_ptr<SdlTexture> CreateBlank(int width, int height, std::string name);
 
@@ -47,11 +54,13 @@ public:
     SDL_Texture* Native(SDL_Renderer* renderer);
     // A renderer is about to be destroyed (it frees its textures): drop every handle made for it.
     static void ForgetRenderer(SDL_Renderer* renderer);
-    // The window's renderer: a picture read on the calling thread goes to it at once and frees its pixels,
-    // so a scene's pictures are never held twice while it loads. Null: pictures wait for their first draw.
-    static void SetUploadRenderer(SDL_Renderer* renderer);
 
 private:
+    SdlTexture(int width, int height, std::string name);
+    void AwaitPixels() const;  // takes the worker's pixels, once (any thread)
+
+    mutable std::future<SDL_Surface*> decoding_;  // valid while the worker has the picture
+    mutable std::once_flag decoded_;
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::string file_;  // the picture's file; empty for a texture made in memory
     SDL_Texture* native_ = nullptr;

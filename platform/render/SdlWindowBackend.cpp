@@ -7,7 +7,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/RenderAssets.h"
-#include "platform/render/SdlTexture.h"
 
 namespace wl {
 
@@ -46,7 +45,6 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(int width, int height
     }
     b->vsync_ = SDL_RenderSetVSync(r, 1) == 0;  // presenting waits for the display where it can
     b->AdoptRenderer(r);
-    SdlTexture::SetUploadRenderer(r);  // the window's pictures live in the renderer only
     RenderAssets::Install();
     b->RefreshSize();
     return b;

@@ -356,7 +356,6 @@ bool SettingsStore::Save(const fs::path& file, const fs::path& temp, const Value
     if (auto fault = StorageFaults::First()) {
         // Not written, so not saved: the player hears of it like of any failed save.
         SaveHealth::Failed(file.string(), StorageFaults::Reason(fault->kind));
-        Debug::LogError("Settings store: not saving " + file.string() + " while " + fault->file + " " + fault->detail);
         return false;
     }
     int error = 0;

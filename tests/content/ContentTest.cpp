@@ -89,6 +89,15 @@ std::set<std::string> ReadList(const std::string& file) {
     return words;
 }
 
+// Words a player may never be asked for: blocked, avoided, archaic and unkind ones.
+std::set<std::string> UnfitWords() {
+    std::set<std::string> unfit = ReadList("blocklist.txt");
+    for (const char* list : {"answer_avoid.txt", "archaic.txt", "insults.txt"}) {
+        for (const auto& w : ReadList(list)) unfit.insert(w);
+    }
+    return unfit;
+}
+
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -119,14 +128,15 @@ bool IsPair(const std::string& a, const std::string& b) {
 std::set<std::string> Stems(std::string word) {
     word = Lower(word);
     std::set<std::string> stems = {word};
-    for (const char* prefix : {"un", "re", "dis", "mis", "over", "under", "out", "up"}) {
+    for (const char* prefix : {"un", "re", "dis", "mis", "over", "under", "out", "up", "sub"}) {
         const std::string p = prefix;
         if (word.rfind(p, 0) == 0 && word.size() - p.size() >= 3) stems.insert(word.substr(p.size()));
     }
+    if (EndsWith(word, "e") && word.size() >= 5) stems.insert(word.substr(0, word.size() - 1));  // IMMUNE: immunity
     for (std::string stem : std::set<std::string>(stems)) {
         for (const char* suffix : {"ing", "ed", "en", "er", "est", "es", "s", "ly", "ness", "ful", "less", "y", "ish"}) {
             const std::string s = suffix;
-            if (EndsWith(stem, s) && stem.size() - s.size() >= 4) stems.insert(stem.substr(0, stem.size() - s.size()));
+            if (EndsWith(stem, s) && stem.size() - s.size() >= 3) stems.insert(stem.substr(0, stem.size() - s.size()));
         }
     }
     return stems;
@@ -340,10 +350,7 @@ TEST(ContentTest, CareerAnswersAreFairWords) {
     const auto us = HunspellForms("en_US");
     const auto gb = HunspellForms("en_GB");
     const auto twoLetter = ReadList("two_letter.txt");
-    std::set<std::string> unfit = ReadList("blocklist.txt");
-    for (const char* list : {"answer_avoid.txt", "archaic.txt", "insults.txt"}) {
-        for (const auto& w : ReadList(list)) unfit.insert(w);
-    }
+    const auto unfit = UnfitWords();
     constexpr int kRepeatGap = 10;  // tasks before an answer may come back
     constexpr int kShortWordUses = 4;  // a handful: how often a word of up to 4 letters is asked for
     std::vector<std::string> problems;
@@ -351,7 +358,7 @@ TEST(ContentTest, CareerAnswersAreFairWords) {
     for (const auto& task : Tasks()) {
         const std::string row = "task " + std::to_string(task.number) + " [" + task.letters + "]: ";
         int pairs = 0;
-        bool ownWordUsesAll = false;
+        bool usesAll = false, ownWordUsesAll = false;
         for (size_t i = 0; i < task.words.size(); ++i) {
             const std::string word = Lower(task.words[i]);
             if (!us.count(word) || !gb.count(word)) problems.push_back(row + task.words[i] + " is not in both spelling dictionaries");
@@ -367,6 +374,7 @@ TEST(ContentTest, CareerAnswersAreFairWords) {
                 problems.push_back(row + task.words[i] + " is asked for more than " + std::to_string(kShortWordUses) + " times");
             }
             if (word.size() == task.letters.size()) {
+                usesAll = true;
                 bool inflected = false;
                 for (const char* end : {"ed", "ing"}) {
                     if (!EndsWith(word, end)) continue;
@@ -378,7 +386,7 @@ TEST(ContentTest, CareerAnswersAreFairWords) {
             }
         }
         if (pairs > 1) problems.push_back(row + std::to_string(pairs) + " word-and-inflection pairs");
-        if (!ownWordUsesAll) problems.push_back(row + "the word using every letter is only an -ed or -ing form");
+        if (usesAll && !ownWordUsesAll) problems.push_back(row + "the word using every letter is only an -ed or -ing form");
     }
     EXPECT_TRUE(problems.empty()) << Join(problems);
 }
@@ -420,10 +428,11 @@ TEST(ContentTest, EveryChallengeHasCoveredWordsAndCleanHints) {
     SQLite::Database db(DataPath("WordLevel.db"), SQLite::OPEN_READONLY);
     SQLite::Statement query(db, "SELECT id, word, answer, hint, wordcompleted, Letters FROM dailychallengeword ORDER BY id");
     // A clue says what the word means: no notes on how it is used, no gloss cut short.
-    const std::regex usageNote("^(Used |Primarily |An? (informal|colloquial|slang|archaic|formal) term|Informal |Slang |(A )?Quantifier )",
+    const std::regex usageNote("^(Used |Primarily |An? (informal|colloquial|slang|archaic|formal) term|Informal |Slang |(A )?Quantifier\\b)",
                                std::regex::icase);
-    const std::regex looseEnd("(\\d|\\b(a|an|and|as|at|by|for|from|in|into|of|on|or|the|to|with|equal|than|who|which|that|is|are|was|has))$",
+    const std::regex looseEnd("(\\d|\\b(a|an|and|as|at|by|for|from|in|into|of|on|or|the|to|with|equal|than|who|which|that|is|are|was|has|toward|towards|about|like))$",
                               std::regex::icase);
+    const auto unfit = UnfitWords();
     std::vector<std::string> problems;
     std::set<int> seen;
     while (query.executeStep()) {
@@ -445,6 +454,7 @@ TEST(ContentTest, EveryChallengeHasCoveredWordsAndCleanHints) {
             const auto& word = words[i];
             if (!AllIn(word, 'A', 'Z') || word.size() < 3 || word.size() > 6) problems.push_back(row + "bad word '" + word + "'");
             if (!Spells(letters, word)) problems.push_back(row + word + " is not covered by Letters");
+            if (unfit.count(Lower(word))) problems.push_back(row + word + " is on a list of words never asked for");
             if (i < answers.size() && !answers[i].empty()) problems.push_back(row + word + " has a bought answer");
             if (i < hints.size()) {
                 const std::string& hint = hints[i];

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,52 @@ TEST_F(BackendTest, TexturedQuadsSampleTheLoadedPng) {
     backend.BeginFrame(Color::Black());
     backend.Render(foreign);
     EXPECT_EQ(backend.PixelAt(64, 64), Color::Black());
+}
+
+TEST_F(BackendTest, PicturesDecodedInTheBackgroundKnowTheirSizeAtOnceAndTheirPixelsWhenUsed) {
+    const std::string dir = ::testing::TempDir();
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(src);
+    SDL_FillRect(src, nullptr, SDL_MapRGBA(src->format, 10, 200, 30, 255));
+    const std::string good = dir + "bg_good.png";
+    ASSERT_EQ(IMG_SavePNG(src, good.c_str()), 0);
+    SDL_FreeSurface(src);
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string cut = dir + "bg_cut.png", notPng = dir + "bg_text.png";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);  // the header, then nothing
+    std::ofstream(notPng, std::ios::binary) << "not a picture";
+
+    // Many at once, as a scene asks for them; each keeps its own pixels.
+    std::vector<std::shared_ptr<wl::SdlTexture>> pictures;
+    for (int i = 0; i < 12; ++i) pictures.push_back(wl::SdlTexture::LoadFileInBackground(good, "good"));
+    for (auto& t : pictures) {
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->width, 6);
+        EXPECT_EQ(t->height, 3);
+        ASSERT_TRUE(t->surface());
+        const auto* px = static_cast<const uint8_t*>(t->surface()->pixels);
+        EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{10, 200, 30, 255}));
+    }
+
+    // A picture cut short keeps the size its header gave and draws nothing; a file that is no picture is refused.
+    auto broken = wl::SdlTexture::LoadFileInBackground(cut, "cut");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->width, 6);
+    EXPECT_FALSE(broken->surface());
+    EXPECT_TRUE(log.ContainsSubstring("Texture \"cut\" could not be read"));
+    EXPECT_FALSE(wl::SdlTexture::LoadFileInBackground(notPng, "text"));
+    EXPECT_FALSE(wl::SdlTexture::LoadFileInBackground(dir + "bg_missing.png", "missing"));
+    wl::HeadlessBackend backend(8, 8);
+    wl::DrawList list;
+    AddRect(list, 0, 0, 8, 8, Color::White(), broken);
+    backend.BeginFrame(Color::Black());
+    backend.Render(list);
+    EXPECT_EQ(backend.PixelAt(4, 4), Color::Black());
+    expectErrors = true;
 }
 
 TEST_F(BackendTest, FontsCacheGlyphsAndReportMetrics) {
@@ -241,14 +289,6 @@ TEST_F(BackendTest, AFilesPixelsGoOnceARendererHoldsThemAndAreReadAgainWhenWante
     EXPECT_GT(mid[3], 0) << "the coin was drawn from the pixels read again";
     ASSERT_NE(tex->surface(), nullptr);
     EXPECT_EQ(std::memcmp(tex->surface()->pixels, decoded.data(), bytes), 0);
-
-    // With the window's renderer named, a picture goes to it as soon as it is read.
-    wl::SdlTexture::SetUploadRenderer(renderer);
-    auto straightIn = wl::SdlTexture::LoadFile(file.string(), "sprites/coin");
-    ASSERT_NE(straightIn, nullptr);
-    EXPECT_FALSE(straightIn->hasPixels());
-    EXPECT_EQ(straightIn->width, tex->width);
-    wl::SdlTexture::SetUploadRenderer(nullptr);
 
     auto page = wl::SdlTexture::CreateBlank(16, 16, "glyphs#0");
     ASSERT_NE(page->Native(renderer), nullptr);

@@ -38,6 +38,8 @@
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
 #include "ui/SaveWatch.h"
+#include "platform/storage/StorageFaults.h"
+#include "support/SqliteOutOfMemory.h"
 #include "ui/Toast.h"
 
 using namespace wl;
@@ -460,16 +462,6 @@ TEST_F(CareerScenarioTest, AFailedSaveIsShownAtOnceRetriedAndDoneOnceTheDiskHasR
     wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 10));
     WaitReady();
-    world.RunFor(0.5f);
-    ASSERT_FALSE(Stores::Settings().HasUnsavedChanges());
-    auto toastShows = [&]() -> std::string {
-        Toast* toast = Toast::current();
-        if (!toast) return "";
-        auto* group = toast->gameObject()->GetComponentInChildren<CanvasGroup>(true);
-        auto* text = toast->gameObject()->GetComponentInChildren<Text>(true);
-        return group && text && group->alpha > 0 ? text->text() : "";
-    };
-    EXPECT_EQ(toastShows(), "");
     // The store writes on a thread of its own, so frames are paced in real time while waiting for a write.
     auto stepUntil = [&](const std::function<bool()>& done) {
         for (int frame = 0; frame < 3000; ++frame) {
@@ -479,6 +471,15 @@ TEST_F(CareerScenarioTest, AFailedSaveIsShownAtOnceRetriedAndDoneOnceTheDiskHasR
         }
         return done();
     };
+    ASSERT_TRUE(stepUntil([&] { return !Stores::Settings().HasUnsavedChanges(); }));
+    auto toastShows = [&]() -> std::string {
+        Toast* toast = Toast::current();
+        if (!toast) return "";
+        auto* group = toast->gameObject()->GetComponentInChildren<CanvasGroup>(true);
+        auto* text = toast->gameObject()->GetComponentInChildren<Text>(true);
+        return group && text && group->alpha > 0 ? text->text() : "";
+    };
+    EXPECT_EQ(toastShows(), "");
 
     expectErrors = true;  // each failed write is logged
     const std::string failed = SaveWatch::FailedText("the disk is full");
@@ -498,6 +499,50 @@ TEST_F(CareerScenarioTest, AFailedSaveIsShownAtOnceRetriedAndDoneOnceTheDiskHasR
     EXPECT_TRUE(stepUntil([&] { return toastShows() == SaveWatch::SavedText; })) << toastShows();
     EXPECT_FALSE(Stores::Settings().HasUnsavedChanges());
     EXPECT_EQ(SettingsStore(dir, Stores::SettingsFileName).GetInt("newWordsCount", 0), 1);
+}
+
+TEST_F(CareerScenarioTest, WithTheDataFolderAtFaultThePlayerIsToldItsProgressIsSafeAndAFailedLookUpCountsNothing) {
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 10));
+    WaitReady();
+    world.RunFor(0.5f);
+    ASSERT_TRUE(Stores::Settings().Flush());
+    const int storedBonus = SettingsStore(dir, Stores::SettingsFileName).GetInt("newWordsCount", 0);
+    auto toastShows = [&]() -> std::string {
+        Toast* toast = Toast::current();
+        if (!toast) return "";
+        auto* group = toast->gameObject()->GetComponentInChildren<CanvasGroup>(true);
+        auto* text = toast->gameObject()->GetComponentInChildren<Text>(true);
+        return group && text && group->alpha > 0 ? text->text() : "";
+    };
+
+    expectErrors = true;
+    // What a store or database meets when the disk fills up under the running game.
+    StorageFaults::Report(StorageFaults::Kind::DiskFull, (dir / "WordLevel.db").string(), "disk I/O error");
+    Spell("AT", 0.1f);  // a bonus word: counted, and its save is held back
+    ASSERT_EQ(UserPrefs::newWordsCount, 1);
+    world.RunFor(0.2f);
+    EXPECT_EQ(toastShows(), "Wordloom cannot write to its data folder: the disk is full. Your progress is safe.");
+    // No retry hammers the disk meanwhile, and nothing reaches the file.
+    const auto failures = SaveHealth::FailureCount();
+    world.RunFor(SaveWatch::kRetrySeconds * 3);
+    EXPECT_EQ(SaveHealth::FailureCount(), failures);
+    EXPECT_EQ(SettingsStore(dir, Stores::SettingsFileName).GetInt("newWordsCount", 0), storedBonus);
+
+    // A look-up that fails judges nothing: no shake, no wrong attempt, and the note says so.
+    Text* note = TheHud()->BonusDisplayText.Get();
+    ASSERT_TRUE(note);
+    const int tries = Flow()->totalTryCount;
+    {
+        wltest::SqliteOutOfMemory failing;
+        Spell("TA", 0.1f);
+    }
+    EXPECT_EQ(note->text(), LevelManager::NotJudged);
+    EXPECT_TRUE(note->transform()->parent()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Flow()->totalTryCount, tries);
+    EXPECT_EQ(UserPrefs::newWordsCount, 1);
+    Screenshot("not-judged.png");
 }
 
 }  // namespace

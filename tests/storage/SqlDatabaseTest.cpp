@@ -1,12 +1,14 @@
 // Tests of SqlDatabase: open and create, bound statements, rows by column name, errors, transactions.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <type_traits>
 
 #include "platform/engine/base/Debug.h"
 #include "platform/storage/SqlDatabase.h"
 #include "storage/TempFolder.h"
+#include "support/FullDisk.h"
 
 namespace wl {
 namespace {
@@ -100,13 +102,27 @@ TEST_F(SqlDatabaseTest, ErrorsAreLoggedAndReturnedNotThrown) {
     EXPECT_EQ(log.Count(LogLevel::Error), 4);
 }
 
-TEST_F(SqlDatabaseTest, OpenFailuresAreReportedNotCrashes) {
+TEST_F(SqlDatabaseTest, OpenFailuresAreReportedNotCrashesAndSayWhetherTheFileIsDamaged) {
     LogCapture log;
-    EXPECT_FALSE(SqlDatabase::Open(folder / "missing-folder" / "WordLevel.db").has_value());
+    SqlDatabase::Error error;
+    EXPECT_FALSE(SqlDatabase::Open(folder / "missing-folder" / "WordLevel.db", &error).has_value());
+    EXPECT_EQ(error.failure, SqlDatabase::Failure::Folder);
     folder.Write("NotADatabase.db", std::string(4096, 'x'));
-    EXPECT_FALSE(SqlDatabase::Open(folder / "NotADatabase.db").has_value());
+    EXPECT_FALSE(SqlDatabase::Open(folder / "NotADatabase.db", &error).has_value());
+    EXPECT_EQ(error.failure, SqlDatabase::Failure::Damaged);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_TRUE(log.ContainsSubstring("NotADatabase.db"));
+
+    // A sound database in write-ahead mode on a full disk: its shared-memory index cannot be made.
+    ASSERT_TRUE(db->Query("PRAGMA journal_mode=WAL"));
+    db.reset();
+    {
+        wltest::FullDisk full;
+        EXPECT_FALSE(SqlDatabase::Open(folder / "Dictionary.db", &error).has_value());
+    }
+    EXPECT_EQ(error.failure, SqlDatabase::Failure::Folder);
+    EXPECT_EQ(error.systemError, ENOSPC);
+    EXPECT_NE(error.message.find("disk I/O error"), std::string::npos) << error.message;
 }
 
 TEST_F(SqlDatabaseTest, TransactionCommitsOrRollsBack) {

@@ -20,9 +20,9 @@ MAX_ANSWERS = 8
 # (first chapter, wheel letters, answers of the chapter's middle task)
 CURVE = (
     (3, 4, 3), (5, 4, 4),
-    (6, 5, 4), (13, 5, 5),
-    (20, 6, 5), (30, 6, 6), (38, 6, 7),
-    (45, 7, 6), (60, 7, 7), (80, 7, 8),
+    (6, 5, 4), (12, 5, 5),
+    (20, 6, 5), (27, 6, 6), (36, 6, 7),
+    (45, 7, 7), (65, 7, 8),
 )
 
 
@@ -43,7 +43,7 @@ def task_shape(chapter, step):
     count += step - 1
     if chapter % 5 == 4 and step == 0 and letters > 4:
         letters -= 1
-    size = (20, 20, 35)[step] if chapter >= 10 else 20
+    size = (20, 35 if chapter >= 75 else 20, 35)[step] if chapter >= 10 else 20
     weight = chapter / (CHAPTERS - 1) + 0.25 * step
     return letters, max(3, min(count, MAX_ANSWERS)), size, weight
 
@@ -166,13 +166,15 @@ class CareerBuilder:
         known = self.store.dictionary_set
         while len(chosen) < count and any(by_len[n] for n in lengths):
             for length in lengths:
-                while by_len[length] and len(chosen) < count:
+                # Near the end a round takes two of each long length.
+                quota = 2 if weight >= 0.9 and length >= 5 else 1
+                while by_len[length] and len(chosen) < count and quota:
                     word = by_len[length].pop(0)
                     new_pairs = sum(1 for c in chosen if is_pair(word, c, known))
                     if pairs + new_pairs <= 1:
                         pairs += new_pairs
                         chosen.append(word)
-                        break
+                        quota -= 1
         return chosen
 
     def _wheel(self, base):

@@ -1,10 +1,11 @@
 """Challenge puzzles: small sets of crossing words, their wheel letters and WordNet hints."""
 
+import hashlib
 import re
 from collections import Counter
 from pathlib import Path
 
-from content.words import spells
+from content.words import inflection_of, spells
 
 WORDNET_DIR = Path("/usr/share/wordnet")
 # Nouns and adjectives make the clues; a word with neither is no challenge word.
@@ -19,11 +20,11 @@ TRAILING = {"a", "an", "and", "as", "at", "by", "for", "from", "in", "into", "of
 
 # Glosses that tell how a word is used rather than what it means make no clue.
 USAGE_NOTE = re.compile(r"^(used |primarily |an? (informal|colloquial|slang|archaic|formal) term|"
-                        r"informal |slang |(a )?quantifier )", re.I)
+                        r"informal |slang |(a )?quantifier\b)", re.I)
 # A clue that stops on one of these was cut inside a phrase or a number.
 LOOSE_END = re.compile(r"(\d|\b(a|an|and|as|at|by|for|from|in|into|of|on|or|the|to|with|"
-                       r"equal|than|who|which|that|is|are|was|has))$", re.I)
-STEM_PREFIXES = ("un", "re", "dis", "mis", "over", "under", "out", "up")
+                       r"equal|than|who|which|that|is|are|was|has|toward|towards|about|like))$", re.I)
+STEM_PREFIXES = ("un", "re", "dis", "mis", "over", "under", "out", "up", "sub")
 STEM_SUFFIXES = ("ing", "ed", "en", "er", "est", "es", "s", "ly", "ness", "ful", "less", "y", "ish")
 HAND_HINTS = Path(__file__).resolve().parent / "hints.txt"
 
@@ -35,9 +36,11 @@ def stems_of(word):
     for prefix in STEM_PREFIXES:
         if word.startswith(prefix) and len(word) - len(prefix) >= 3:
             stems.add(word[len(prefix):])
+    if word.endswith("e") and len(word) >= 5:
+        stems.add(word[:-1])  # immune: immunity
     for stem in list(stems):
         for suffix in STEM_SUFFIXES:
-            if stem.endswith(suffix) and len(stem) - len(suffix) >= 4:
+            if stem.endswith(suffix) and len(stem) - len(suffix) >= 3:
                 stems.add(stem[:-len(suffix)])
     return sorted(stems, key=len)
 
@@ -170,27 +173,6 @@ class WordNet:
         return text[0].upper() + text[1:]
 
 
-def is_inflection(word, dictionary):
-    """True for regular plurals, past forms and -ing forms of another dictionary word."""
-    def known(stem):
-        return len(stem) >= 3 and stem in dictionary
-    if word.endswith("ies") and known(word[:-3] + "y"):
-        return True
-    if word.endswith("es") and known(word[:-2]):
-        return True
-    if word.endswith("s") and not word.endswith("ss") and known(word[:-1]):
-        return True
-    for ending in ("ed", "ing"):
-        if word.endswith(ending):
-            stem = word[:-len(ending)]
-            if known(stem) or known(stem + "e") or (len(stem) > 3 and stem[-1] == stem[-2]
-                                                     and known(stem[:-1])):
-                return True
-            if ending == "ed" and stem.endswith("i") and known(stem[:-1] + "y"):
-                return True
-    return False
-
-
 def shares_letter(a, b):
     return bool(set(a) & set(b))
 
@@ -201,13 +183,19 @@ class ChallengeBuilder:
     def __init__(self, store, wordnet, rng):
         self.store = store
         self.rng = rng
+        self.salt = rng.random()
         self.hints = {}
         self.hand = read_hand_hints()
+        for word, clue in sorted(self.hand.items()):
+            if not fits(clue) or gives_away(word, clue) or USAGE_NOTE.search(clue):
+                raise ValueError(f"hints.txt: the clue of {word} breaks the clue rules: {clue}")
         self.hand_used = set()
         pool = []
         # SCOWL's two most common sizes only: a challenge word should be known to everyone.
         for word in store.common(20):
-            if 3 <= len(word) <= 6 and not is_inflection(word, store.dictionary_set):
+            form = inflection_of(word, store.dictionary_set)
+            # A plural or a past form makes a poor crossword entry; comparatives may stay.
+            if 3 <= len(word) <= 6 and not (form and form[1] in ("s", "ed", "ing")):
                 hint = self.hand.get(word) or wordnet.hint(word)
                 if hint:
                     self.hints[word] = hint
@@ -218,7 +206,7 @@ class ChallengeBuilder:
     def build(self):
         rows = []
         bases = sorted(w for w in self.pool if len(w) in (5, 6) and self.store.rank[w] <= 20)
-        self.rng.shuffle(bases)
+        bases.sort(key=self._draw)
         used_letter_sets = set()
         for cid in range(1, CHALLENGES + 1):
             count = max(n for first, n in WORD_COUNTS if cid >= first)
@@ -236,11 +224,16 @@ class ChallengeBuilder:
                 raise RuntimeError(f"no challenge fits id {cid}")
         return rows
 
+    def _draw(self, word):
+        # A fixed pseudo-random place per word: adding a clue or dropping a word moves no other
+        # word, so the challenges stay put while the lists are tended.
+        return hashlib.sha1(f"{self.salt}:{word}".encode()).hexdigest()
+
     def _pick(self, base, count):
         # Words spelled from the base word's letters, common and little used first, each
         # crossing every word chosen before it; no word hides inside another.
         candidates = [w for w in self.pool if w != base and spells(base, w)]
-        self.rng.shuffle(candidates)
+        candidates.sort(key=self._draw)
         # A word used before counts as a little less common, so favourites do not repeat often.
         candidates.sort(key=lambda w: (self.store.rank[w] + 12 * self.used_words[w], -len(w)))
         chosen = [base]

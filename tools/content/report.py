@@ -3,7 +3,6 @@
 Run on its own it reports on the databases in data/ (or those of another folder given as the
 argument), so a build can be compared with an older one."""
 
-import re
 import sqlite3
 import sys
 from collections import Counter
@@ -11,8 +10,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from content.challenges import LOOSE_END, USAGE_NOTE, stems_of
-from content.words import REGIONAL_SOURCES, SCOWL_DIR, DICTIONARY_SIZES, WORD_RE, is_pair, spells, inflection_of
+from content.challenges import LOOSE_END, USAGE_NOTE, gives_away, shows_word
+from content.words import DICTIONARY_SIZES, REGIONAL_SOURCES, SCOWL_DIR, WORD_RE, inflection_of, is_pair, spells
 
 BLOCK = 30
 
@@ -68,21 +67,16 @@ def pair_count(words, known):
     return sum(1 for i, a in enumerate(lower) for b in lower[i + 1:] if is_pair(a, b, known))
 
 
-def hint_faults(word, hint, others, stems):
+def hint_faults(word, hint, others):
     """What is wrong with one challenge hint, as short reasons (empty when it reads well)."""
     faults = []
-    low = hint.lower()
     if USAGE_NOTE.search(hint):
         faults.append("usage note")
     if LOOSE_END.search(hint.strip()):
         faults.append("cut inside a phrase")
-    for stem in stems:
-        if re.search(rf"\b{stem}", low):
-            faults.append(f"contains the stem {stem}")
-            break
-    for other in others:
-        if re.search(rf"\b{other.lower()}\b", low):
-            faults.append(f"contains the answer {other}")
+    if gives_away(word, hint):
+        faults.append("shows the word or its stem")
+    faults += [f"contains the answer {other}" for other in others if shows_word(hint, other)]
     return faults
 
 
@@ -103,8 +97,7 @@ def figures(data_dir, store):
     hint_problems = []
     for cid, words, hints in challenges:
         for i, word in enumerate(words):
-            faults = hint_faults(word, hints[i] if i < len(hints) else "",
-                                 [w for w in words if w != word], stems_of(word))
+            faults = hint_faults(word, hints[i] if i < len(hints) else "", [w for w in words if w != word])
             if faults:
                 hint_problems.append((cid, word, hints[i] if i < len(hints) else "", faults))
     return {

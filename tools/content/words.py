@@ -64,6 +64,8 @@ def inflection_of(word, known):
         if not word.endswith(ending) or (ending == "s" and word.endswith("ss")):
             continue
         cut = word[:-len(ending)]
+        if len(cut) < 2:
+            continue  # bed and red are no forms of be and re
         if "e" in repairs and _SHORT_END.search(cut):
             # "wining" and "hoped": a short stem would have doubled its last letter.
             repairs = ("e",) + tuple(r for r in repairs if r != "e")
@@ -74,7 +76,7 @@ def inflection_of(word, known):
                 stem = cut[:-1]
             else:
                 stem = cut + repair
-            if kind == "ed" and ending == "d" and not stem.endswith("e"):
+            if kind == "ed" and ending == "d" and (len(stem) < 3 or not stem.endswith("e")):
                 continue
             if len(stem) >= 2 and stem != word and stem in known:
                 return stem, kind
@@ -195,7 +197,8 @@ class WordStore:
         if found:
             stem, kind = found
             kinds, least = self.INFLECTION_ALLOWANCE[kind]
-            if stem in self.avoided or self.wordnet.seen(stem, *kinds) < least:
+            # SCOWL files an unusual form (abler, eras) at a larger size than its stem.
+            if stem in self.avoided or self.wordnet.seen(stem, *kinds) < least or self.rank[word] > 20:
                 return False
         elif self.rank[word] > 20 and self.wordnet.seen(word) < 3:
             return False  # a rarer word needs to be seen in running text now and then
