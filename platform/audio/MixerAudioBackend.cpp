@@ -20,7 +20,11 @@ constexpr int kFirstMixChannels = 16;
 }  // namespace
 
 std::unique_ptr<AudioBackend> MixerAudioBackend::OpenInBackground() {
-    return std::make_unique<OpeningAudioBackend>([]() -> std::unique_ptr<AudioBackend> { return Open(); });
+    return std::make_unique<OpeningAudioBackend>([]() -> std::unique_ptr<AudioBackend> {
+        auto mixer = Open();
+        SDL_TLSCleanup();  // SDL's per-thread state of this worker (its error text), which SDL frees only for its own threads
+        return mixer;
+    });
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {

@@ -2,6 +2,9 @@
 #include "platform/engine/Scene.h"
 
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -107,6 +110,9 @@ void SceneManager::Activate(const std::string& name) {
     sceneLoaded.Invoke(name);
     // The old scene's pictures and sounds go once nothing of the new one uses them.
     Resources::UnloadUnusedAssets();
+#ifdef __GLIBC__
+    malloc_trim(0);  // and the heap gives the freed pages back to the system
+#endif
 }
 
 void SceneManager::EndOfFrame() {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,19 @@ namespace {
 
 struct Outcome {
     int exitCode = -1;
-    std::string errors;  // what it wrote on the error stream
+    std::string errors;  // what it wrote on the error stream (and its output, when asked for)
 };
 
 // Runs wordloom headless with the arguments; fileSizeLimit (bytes, when > 0) makes every larger file write fail,
-// as a full disk would.
-Outcome Wordloom(std::vector<std::string> args, long fileSizeLimit = 0) {
+// as a full disk would; withOutput adds what it prints to the errors.
+Outcome Wordloom(std::vector<std::string> args, long fileSizeLimit = 0, bool withOutput = false) {
     args.insert(args.begin(), {WL_WORDLOOM, "--headless"});
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return {};
     pid_t child = ::fork();
     if (child == 0) {
         ::dup2(pipeFds[1], STDERR_FILENO);
+        if (withOutput) ::dup2(pipeFds[1], STDOUT_FILENO);
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
         if (fileSizeLimit > 0) {
@@ -115,6 +117,18 @@ TEST(CommandLineTest, ProgressThatCannotBeSavedOnQuitFailsTheRun) {
     Outcome fine = Wordloom({"--data-dir", dir, "--seconds", "0.5"});
     EXPECT_EQ(fine.exitCode, 0) << fine.errors;
     EXPECT_TRUE(std::filesystem::exists(data / "settings.json"));
+}
+
+TEST(CommandLineTest, TimingsGiveTheFirstDrawnFrameAndTheFirstThatAcceptsInput) {
+    wl::test::TempFolder data;
+    Outcome run = Wordloom({"--data-dir", data.Path().string(), "--seconds", "2", "--timings"}, 0, true);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.errors, m,
+                                  std::regex("Start-up: first frame drawn after (\\d+) ms, first frame that accepts "
+                                             "input after (\\d+) ms")))
+        << run.errors;
+    EXPECT_LE(std::stoi(m[1]), std::stoi(m[2]));
 }
 
 }  // namespace
