@@ -17,6 +17,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/storage/SaveHealth.h"
 #include "platform/storage/SetAside.h"
 #include "platform/storage/StorageFaults.h"
 
@@ -484,12 +485,58 @@ bool DataService::Writable(const char* what) {
     return false;
 }
 
+void DataService::WriteFailed(const wl::SqlDatabase::Error& error) {
+    std::string reason;
+    if (error.code == SQLITE_FULL) reason = "the disk is full";
+    else if (error.systemError != 0) reason = wl::SaveHealth::ReasonForErrno(error.systemError);
+    else if (error.code == SQLITE_READONLY || error.code == SQLITE_PERM) reason = "its files are read-only";
+    else reason = "the disk reports \"" + error.message + "\"";
+    wl::SaveHealth::Failed(path_, reason);
+}
+
 int DataService::UpdateLevelWord(const levelwords& record) {
     if (!Ready("UpdateLevelWord") || !Writable("UpdateLevelWord")) return 0;
     auto changed = db_->Execute(
         "UPDATE levelwords SET letters = ?, words = ?, answer = ?, wordcompleted = ?, isCompleted = ? WHERE levelno = ?",
         {record.letters, record.words, record.answer, record.wordcompleted, record.isCompleted, record.levelno});
-    return changed.value_or(0);
+    if (!changed) {
+        // Kept, so the row is written again by the next try.
+        failedRows_[record.levelno] = record;
+        WriteFailed(db_->LastFailure());
+        return 0;
+    }
+    failedRows_.erase(record.levelno);  // this write holds the row's newest state
+    return *changed;
+}
+
+bool DataService::RetryFailedWrites() {
+    if (!db_) return true;
+    if (writes_) writes_->Drain();
+    std::vector<searchedwords> words;
+    {
+        std::lock_guard lock(failedMutex_);
+        words.swap(failedWords_);
+    }
+    if (failedRows_.empty() && words.empty()) return true;
+    if (!Writable("RetryFailedWrites")) {
+        std::lock_guard lock(failedMutex_);
+        failedWords_.insert(failedWords_.begin(), words.begin(), words.end());
+        return false;
+    }
+    std::map<int, levelwords> rows;
+    rows.swap(failedRows_);
+    for (const auto& [levelno, record] : rows) UpdateLevelWord(record);
+    for (const searchedwords& w : words) {
+        if (!db_->Execute("INSERT OR IGNORE INTO searchedwords (id, word) VALUES (?, ?)", {w.id, w.word})) {
+            std::lock_guard lock(failedMutex_);
+            failedWords_.push_back(w);
+            WriteFailed(db_->LastFailure());
+        }
+    }
+    std::lock_guard lock(failedMutex_);
+    if (!failedRows_.empty() || !failedWords_.empty()) return false;
+    wl::SaveHealth::Succeeded(path_);
+    return true;
 }
 
 void DataService::AddToSearchedWords(const searchedwords& record) {
@@ -499,8 +546,11 @@ void DataService::AddToSearchedWords(const searchedwords& record) {
     }
     if (!Writable("AddToSearchedWords")) return;
     if (!writes_) writes_ = std::make_unique<wl::BackgroundQueue>();
-    // A failed insert is logged by the connection, from the queue's thread.
+    // A failed insert is logged by the connection, from the queue's thread, and kept to be written again.
     writes_->Post([this, record] {
-        db_->Execute("INSERT INTO searchedwords (id, word) VALUES (?, ?)", {record.id, record.word});
+        if (db_->Execute("INSERT INTO searchedwords (id, word) VALUES (?, ?)", {record.id, record.word})) return;
+        std::lock_guard lock(failedMutex_);
+        failedWords_.push_back(record);
+        WriteFailed(db_->LastFailure());
     });
 }

@@ -1,9 +1,12 @@
 // Access to one of the packaged puzzle databases: deploys it to the player's data folder and runs the game's queries.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/allwords.h"
 #include "core/dailychallengeword.h"
@@ -49,6 +52,9 @@ public:
     // Written in the background, so the swipe that found the word never waits for the disk; every other
     // call waits until the writes asked for before it are done, so a look-up always sees them.
     void AddToSearchedWords(const searchedwords& record);
+    // Writes again what failed to reach the disk (the newest state of each task row, every found word); each
+    // failure is reported to wl::SaveHealth, and the file counts as saved again once nothing is left. True then.
+    bool RetryFailedWrites();
 
     // The temporary file a deployment writes before renaming it over the target.
     static std::string TempPathFor(const std::string& target) { return target + ".deploying"; }
@@ -66,7 +72,15 @@ private:
     // Writes are refused while the data folder has a fault.
     bool Writable(const char* what);
 
+    // Reports a failed write of the file, in the player's words.
+    void WriteFailed(const wl::SqlDatabase::Error& error);
+
     std::string path_;
+    // Writes that failed, kept to be written again: task rows by levelno (main thread) and found words (written
+    // on the queue's thread, so behind the mutex).
+    std::map<int, levelwords> failedRows_;
+    std::mutex failedMutex_;
+    std::vector<searchedwords> failedWords_;
     bool deployed_ = false;
     bool lookUpFailed_ = false;
     std::optional<wl::SqlDatabase> db_;

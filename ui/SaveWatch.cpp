@@ -1,6 +1,9 @@
 // Showing failed saves and saving again.
 #include "ui/SaveWatch.h"
 
+#include <algorithm>
+
+#include "core/GameManager.h"
 #include "core/GameManager.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/SaveHealth.h"
@@ -21,8 +24,12 @@ void SaveWatch::Update() {
             warned_ = true;
             // A fault of the data folder holds every save back for the run: the player hears what is wrong and
             // that what is on disk is safe, rather than a retry that cannot work.
+            // Otherwise a cause the player can act on (a full disk, read-only files) comes before the disk's own words.
+            auto named = std::find_if(problems.begin(), problems.end(),
+                                      [](const auto& p) { return p.reason.rfind("the disk reports", 0) != 0; });
+            const std::string& reason = (named != problems.end() ? *named : problems.front()).reason;
             auto fault = wl::StorageFaults::First();
-            std::string text = fault ? GameManager::DataFolderMessage(*fault) : FailedText(problems.front().reason);
+            std::string text = fault ? GameManager::DataFolderMessage(*fault) : FailedText(reason);
             if (Toast* toast = Toast::current()) toast->Show(text, kMessageSeconds);
         }
     }
@@ -45,4 +52,16 @@ void SaveWatch::Retry() {
     // Each store keeps what it could not write and writes it in full on the next save.
     wl::Stores::Settings().FlushInBackground();
     wl::Stores::EnginePrefs().FlushInBackground();
+    RetryDatabases();
+}
+
+void SaveWatch::RetryDatabases() {
+    if (!GameManager::Instance) return;
+    if (DataService* words = GameManager::Instance->wordDBServices.get()) words->RetryFailedWrites();
+    if (DataService* dictionary = GameManager::Instance->dictionaryDBServices.get()) dictionary->RetryFailedWrites();
+}
+
+// A last try as the game quits; what still fails is what the quit reports.
+void SaveWatch::OnApplicationQuit() {
+    if (!wl::SaveHealth::Healthy()) RetryDatabases();
 }

@@ -8,7 +8,8 @@
 
 // Sits on the game manager's object, so it lives as long as the game. Every frame it looks whether a store
 // reported a failed write; the toast says so at once and stays up while saves fail. Every kRetrySeconds the
-// unsaved progress is written again, and once it is all on disk the toast says that too.
+// unsaved progress (settings and puzzle databases) is written again, and once it is all on disk the toast says
+// that too.
 class SaveWatch : public wl::Behaviour {
 public:
     static constexpr float kRetrySeconds = 2.0f;
@@ -20,9 +21,11 @@ public:
 
 protected:
     void Update() override;
+    void OnApplicationQuit() override;
 
 private:
     void Retry();
+    static void RetryDatabases();
     std::uint64_t seenFailures_ = 0;
     float retryIn_ = kRetrySeconds;
     bool warned_ = false;

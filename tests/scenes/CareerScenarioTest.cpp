@@ -2,9 +2,11 @@
 // word, misses, repeats, a bonus word, bought letters, the order of tasks, and a restart that finds it all again.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -487,18 +489,26 @@ TEST_F(CareerScenarioTest, AFailedSaveIsShownAtOnceRetriedAndDoneOnceTheDiskHasR
         wltest::FileSizeLimit full(64);
         Spell("AT", 0.1f);  // a bonus word: counted and saved at once
         ASSERT_EQ(UserPrefs::newWordsCount, 1);
+        Spell("ATE");  // an answer: written into the task's row at once
+        ASSERT_TRUE(RowAppears("ATE"));
         EXPECT_TRUE(stepUntil([&] { return toastShows() == failed; })) << toastShows();
         // Still failing: the game keeps trying, and the player keeps being told.
         const auto failures = SaveHealth::FailureCount();
         EXPECT_TRUE(stepUntil([&] { return SaveHealth::FailureCount() >= failures + 3; }));
         EXPECT_EQ(toastShows(), failed);
         EXPECT_TRUE(Stores::Settings().HasUnsavedChanges());
+        std::set<std::string> unsaved;
+        for (const auto& problem : SaveHealth::Problems())
+            unsaved.insert(std::filesystem::path(problem.file).filename().string());
+        EXPECT_EQ(unsaved, (std::set<std::string>{"settings.json", "WordLevel.db", "Dictionary.db"}));
     }
     Screenshot("save-failed.png");  // the message still up, drawn once the picture can be written
     // Room again: the next try saves, and the player hears so.
     EXPECT_TRUE(stepUntil([&] { return toastShows() == SaveWatch::SavedText; })) << toastShows();
     EXPECT_FALSE(Stores::Settings().HasUnsavedChanges());
     EXPECT_EQ(SettingsStore(dir, Stores::SettingsFileName).GetInt("newWordsCount", 0), 1);
+    EXPECT_EQ(GameManager::Instance->wordDBServices->GetLevelAt(0)->GetCompletedWords(), std::vector<std::string>{"ATE"});
+    EXPECT_TRUE(SaveHealth::Healthy());
 }
 
 TEST_F(CareerScenarioTest, WithTheDataFolderAtFaultThePlayerIsToldItsProgressIsSafeAndAFailedLookUpCountsNothing) {
