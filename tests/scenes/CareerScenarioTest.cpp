@@ -1,9 +1,7 @@
 // A career played as a player would, through the real pointer path from a fresh data folder: the first task word by
 // word, misses, repeats, a bonus word, bought letters, the order of tasks, and a restart that finds it all again.
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -520,8 +518,13 @@ TEST_F(CareerScenarioTest, WithTheDataFolderAtFaultThePlayerIsToldItsProgressIsS
     expectErrors = true;
     // What a store or database meets when the disk fills up under the running game.
     StorageFaults::Report(StorageFaults::Kind::DiskFull, (dir / "WordLevel.db").string(), "disk I/O error");
+    const auto before = SaveHealth::FailureCount();
     Spell("AT", 0.1f);  // a bonus word: counted, and its save is held back
     ASSERT_EQ(UserPrefs::newWordsCount, 1);
+    // The writer threads turn those saves down in their own time; waiting for them keeps the count below exact.
+    EXPECT_FALSE(Stores::Settings().Flush());
+    Stores::EnginePrefs().Flush();
+    ASSERT_GT(SaveHealth::FailureCount(), before);
     world.RunFor(0.2f);
     EXPECT_EQ(toastShows(), "Wordloom cannot write to its data folder: the disk is full. Your progress is safe.");
     // No retry hammers the disk meanwhile, and nothing reaches the file.
