@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <charconv>
@@ -66,6 +69,11 @@ constexpr double kLongestRun = 7 * 24 * 3600;
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One heap for every thread: pictures decoded on the workers and freed on the main thread would
+    // otherwise leave each worker's heap holding pages the game no longer uses.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     wl::SteadyFrameClock clock;
     const double started = clock.Now();
     CLI::App cli{"Wordloom: swipe the letters, find the words."};

@@ -1,4 +1,5 @@
 // A drawn picture of the board mid-play: rows with found and bought letters, the spelled word and a word in flight.
+#include <unistd.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
@@ -85,7 +86,7 @@ TEST_F(RowsTest, DrawsTheBoardMidPlay) {
 
     backend.BeginFrame(wl::Color::Black());
     wl::Canvas::RenderAll(backend);
-    const std::string file = ::testing::TempDir() + "rows_mid_play.png";
+    const std::string file = ::testing::TempDir() + std::to_string(::getpid()) + "-rows_mid_play.png";
     ASSERT_TRUE(backend.SaveScreenshot(file));
     if (const char* keep = std::getenv("WL_KEEP_SCREENSHOT")) backend.SaveScreenshot(keep);
 

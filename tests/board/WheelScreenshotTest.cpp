@@ -1,4 +1,5 @@
 // The wheel drawn off-screen in the middle of a drag: the line through the chosen letters reaches the pixels.
+#include <unistd.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -36,7 +37,7 @@ TEST_F(WheelPictureTest, AWheelMidDragDrawsTheLineThroughTheChosenLetters) {
 
     backend->BeginFrame(Color::Black());
     Canvas::RenderAll(*backend);
-    const std::string file = ::testing::TempDir() + "wheel_mid_drag.png";
+    const std::string file = ::testing::TempDir() + std::to_string(::getpid()) + "-wheel_mid_drag.png";
     ASSERT_TRUE(backend->SaveScreenshot(file));
     if (const char* keep = std::getenv("WL_KEEP_SCREENSHOT")) backend->SaveScreenshot(keep);
 

@@ -1,4 +1,5 @@
 // The SDL backends: off-screen drawing of a draw list, clipping, screenshots, fonts and key mapping.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -56,7 +57,7 @@ TEST_F(BackendTest, DrawsAListOffScreenAndWritesItAsPng) {
     EXPECT_NEAR(mixed.b, 0.5f, 0.02f);
     EXPECT_EQ(backend.PixelAt(40, 10), Color::Black());
 
-    const std::string file = ::testing::TempDir() + "backend_shot.png";
+    const std::string file = ::testing::TempDir() + std::to_string(::getpid()) + "-backend_shot.png";
     ASSERT_TRUE(backend.SaveScreenshot(file));
     SDL_Surface* png = IMG_Load(file.c_str());
     ASSERT_NE(png, nullptr);

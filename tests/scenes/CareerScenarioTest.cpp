@@ -4,10 +4,10 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/AnswersContainer.h"
@@ -530,8 +530,13 @@ TEST_F(CareerScenarioTest, WithTheDataFolderAtFaultThePlayerIsToldItsProgressIsS
     expectErrors = true;
     // What a store or database meets when the disk fills up under the running game.
     StorageFaults::Report(StorageFaults::Kind::DiskFull, (dir / "WordLevel.db").string(), "disk I/O error");
+    const auto before = SaveHealth::FailureCount();
     Spell("AT", 0.1f);  // a bonus word: counted, and its save is held back
     ASSERT_EQ(UserPrefs::newWordsCount, 1);
+    // The writer threads turn those saves down in their own time; waiting for them keeps the count below exact.
+    EXPECT_FALSE(Stores::Settings().Flush());
+    Stores::EnginePrefs().Flush();
+    ASSERT_GT(SaveHealth::FailureCount(), before);
     world.RunFor(0.2f);
     EXPECT_EQ(toastShows(), "Wordloom cannot write to its data folder: the disk is full. Your progress is safe.");
     // No retry hammers the disk meanwhile, and nothing reaches the file.

@@ -1,5 +1,6 @@
 // Text: the rich-text parser, layout (alignment, wrapping, corners, preferred size, auto-size) and
 // a drawn label with outline and underlay.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -243,7 +244,7 @@ TEST_F(TextTest, DrawsLabelsWithOutlineAndUnderlayOffScreen) {
     world.Step();
     backend.BeginFrame(Color::FromRGBA8(250, 240, 225));
     wl::Canvas::RenderAll(backend);
-    const std::string file = ::testing::TempDir() + "text_scene.png";
+    const std::string file = ::testing::TempDir() + std::to_string(::getpid()) + "-text_scene.png";
     ASSERT_TRUE(backend.SaveScreenshot(file));
     if (const char* keep = std::getenv("WL_KEEP_SCREENSHOT")) backend.SaveScreenshot(keep);
 
