@@ -22,12 +22,12 @@ void SaveWatch::Update() {
         auto problems = wl::SaveHealth::Problems();
         if (!problems.empty()) {
             warned_ = true;
-            // A fault of the data folder holds every save back for the run: the player hears what is wrong and
-            // that what is on disk is safe, rather than a retry that cannot work.
-            // Otherwise a cause the player can act on (a full disk, read-only files) comes before the disk's own words.
+            // A cause the player can act on (a full disk, read-only files) comes before the disk's own words.
             auto named = std::find_if(problems.begin(), problems.end(),
                                       [](const auto& p) { return p.reason.rfind("the disk reports", 0) != 0; });
             const std::string& reason = (named != problems.end() ? *named : problems.front()).reason;
+            // A fault of the data folder holds every save back for the run: the player hears what is wrong and
+            // that what is on disk is safe, rather than a retry that cannot work.
             auto fault = wl::StorageFaults::First();
             std::string text = fault ? GameManager::DataFolderMessage(*fault) : FailedText(reason);
             if (Toast* toast = Toast::current()) toast->Show(text, kMessageSeconds);
@@ -63,5 +63,5 @@ void SaveWatch::RetryDatabases() {
 
 // A last try as the game quits; what still fails is what the quit reports.
 void SaveWatch::OnApplicationQuit() {
-    if (!wl::SaveHealth::Healthy()) RetryDatabases();
+    if (!wl::SaveHealth::Healthy() && !wl::StorageFaults::Any()) RetryDatabases();
 }
