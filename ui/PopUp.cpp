@@ -2,6 +2,8 @@
 // rewards of the result, bonus-word, surprise-card and offer panels.
 #include "ui/PopUp.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cctype>
 #include <cmath>
@@ -47,6 +49,9 @@ using wl::GameObject;
 using wl::Ref;
 
 namespace {
+
+// A reward times its multiplier, kept within what a balance can hold.
+int Paid(long long coins) { return static_cast<int>(std::clamp<long long>(coins, 0, UserPrefs::kMostCoins)); }
 
 void Log(const std::string& event) { GAManager::Instance().LogDesignEvent(event); }
 
@@ -704,7 +709,7 @@ void PopUp::GrantDoubleReward() {
     if (MenuType != GameState::WORDCOMPLETE) SetText(coinsTxt, std::to_string(total) + marker + " COINS");
     SetText(doubleRewardText, Plus(Constants::GetDoubleRewardAmount(r, k)) + marker);
 
-    const int paid = a * Multiplier();
+    const int paid = Paid(static_cast<long long>(a) * Multiplier());
     AllGAEvents::Instance().ResourceEvent_DoubleReward(paid);
     UserPrefs::AddCoins(paid);
     UserPrefs::Save();
@@ -739,7 +744,7 @@ void PopUp::SetUpChallengeComplete() {
 
 void PopUp::ClaimChallenge() {
     if (RunningChallenge::isInGameChallenge()) ++UserPrefs::inGameChallengeIndex;
-    const int paid = ChallengeReward() * Multiplier();
+    const int paid = Paid(static_cast<long long>(ChallengeReward()) * Multiplier());
     AllGAEvents::Instance().ResourceEvent_DailyChallengeComplete(paid);
     UserPrefs::AddCoins(paid);
     ++UserPrefs::dailyChallengeIndex;
@@ -798,7 +803,7 @@ void PopUp::ClaimBonusWords() {
     const int R = Constants::coinReward_OnNewWordCountMatch();
     UserPrefs::ResetBonusWordsList();
     UserPrefs::newWordsCount = 0;
-    const int paid = R * Multiplier();
+    const int paid = Paid(static_cast<long long>(R) * Multiplier());
     AllGAEvents::Instance().ResourceEvent_OnBonusWordCountMatch(paid);
     UserPrefs::AddCoins(paid);
     UserPrefs::bonusWordCount += 4;
