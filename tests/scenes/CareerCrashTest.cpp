@@ -3,6 +3,7 @@
 // words, coins and position must agree with each other, and nothing the player was shown as earned may be gone.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,18 @@ bool Has(const std::vector<std::string>& list, const std::string& w) {
     return std::find(list.begin(), list.end(), w) != list.end();
 }
 
+// The wheel takes a word: as the scenario tests' readiness, except that the auto-answer button may still be held
+// back (it stays so on a task started afresh by a later launch, which does not stop a swipe).
+bool LettersTakeAWord() {
+    Hud* hud = FindObjectOfType<Hud>();
+    if (!hud) return false;
+    const bool held = hud->enableGetAutoAns;
+    hud->enableGetAutoAns = true;
+    const bool ready = wltest::WheelReady();
+    hud->enableGetAutoAns = held;
+    return ready;
+}
+
 // The child: plays on from whatever the folder holds until it is killed. Every step goes through the pointer.
 void PlayUntilKilled(const std::string& folder) {
     Debug::SetConsoleEnabled(false);
@@ -84,17 +97,17 @@ void PlayUntilKilled(const std::string& folder) {
     });
     SceneManager::LoadScene(game_scenes::kStartScene);
     int taskInPlay = -1, claimedTask = -1;
-    bool playTapped = false;
+    bool playing = false;
     while (true) {
         const GameState state = State();
         if (GameObject* skip = GameObject::Find("IntroCanvasRoot/SkipButton"); skip && skip->activeInHierarchy()) {
             wltest::Tap(world, skip);
-        } else if (state == GameState::MAINMENU && !playTapped) {
+        } else if (state == GameState::MAINMENU) {
+            // One tap once the button takes it, then the change of scene is awaited: a second tap meanwhile would
+            // press what comes next.
             GameObject* play = GameObject::Find("MainMenu(Clone)/Content/PlayButton");
-            if (play && play->activeInHierarchy()) {
-                wltest::Tap(world, play);
-                playTapped = true;  // once: a second tap during the change of scene would press what is next
-            }
+            if (play && wltest::TapWhenLive(world, play, 0.1f))
+                world.RunUntil([] { return State() != GameState::MAINMENU; }, 3);
         } else if (state == GameState::ENJOYING) {
             TapOn(world, state, "Card/NoButton");
         } else if (state == GameState::WORDCOMPLETE || state == GameState::LEVELCOMPLETE) {
@@ -108,7 +121,9 @@ void PlayUntilKilled(const std::string& folder) {
             TapOn(world, state, "Card/SelectCardPanel/CloseButton");
         } else if (state == GameState::INGAMECHALLENGE) {
             TapOn(world, state, "Card/CloseButton");
-        } else if (state == GameState::GAMEPLAY && wltest::WheelReady()) {
+        } else if (state == GameState::GAMEPLAY && LettersTakeAWord()) {
+            if (!playing) Claim("playing");  // the start is over: the first task takes words
+            playing = true;
             LevelManager* flow = FindObjectOfType<LevelManager>();
             auto done = flow->wordsCompleted();
             for (const std::string& w : flow->words()) {
@@ -205,8 +220,9 @@ protected:
         std::filesystem::remove_all(folder, ec);
     }
 
-    // Starts the child on the folder, kills it after `delay`, and returns the claims it wrote.
-    std::vector<std::string> RunAndKill(std::chrono::milliseconds delay) {
+    // Starts the child on the folder, kills it `delay` after its start (or, inPlay, after it began to play), and
+    // returns the claims it wrote.
+    std::vector<std::string> RunAndKill(std::chrono::milliseconds delay, bool inPlay) {
         int fds[2];
         if (::pipe(fds) != 0) return {};
         pid_t child = ::fork();
@@ -224,13 +240,22 @@ protected:
             ::_exit(127);
         }
         ::close(fds[1]);
+        std::string text;
+        char buffer[4096];
+        // However slow the start (a sanitizer build is), the play gets its share of the kills.
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+             inPlay && text.find("playing\n") == std::string::npos && std::chrono::steady_clock::now() < until;) {
+            pollfd ready{fds[0], POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0) continue;
+            ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            text.append(buffer, size_t(n));
+        }
         std::this_thread::sleep_for(delay);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: " << status;
-        std::string text;
-        char buffer[4096];
         for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
         ::close(fds[0]);
         std::vector<std::string> lines;
@@ -252,8 +277,10 @@ TEST_F(CareerCrashTest, KillsAtRandomMomentsLoseNothingEarnedAndLeaveProgressTha
     const int kills = 16;
     for (int round = 0; round < kills; ++round) {
         const int delay = delayMs(rng);
-        SCOPED_TRACE("kill " + std::to_string(round) + " after " + std::to_string(delay) + " ms");
-        for (const std::string& line : RunAndKill(std::chrono::milliseconds(delay))) {
+        const bool inPlay = round % 2 == 1;  // every other kill comes while the start is still under way
+        SCOPED_TRACE("kill " + std::to_string(round) + " after " + std::to_string(delay) + " ms" +
+                     (inPlay ? " of play" : ""));
+        for (const std::string& line : RunAndKill(std::chrono::milliseconds(delay), inPlay)) {
             std::stringstream in(line);
             std::string kind, word;
             int task = 0, coins = 0;
