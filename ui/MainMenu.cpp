@@ -14,14 +14,16 @@ void MainMenu::Start() {
 }
 
 void MainMenu::OnClickPlay() {
-    if (!GameManager::Instance) return;
+    if (!GameManager::Instance || leaving_) return;
+    leaving_ = true;
     UserPrefs::currentGameType = UserPrefs::GameType::Career;  // also after a challenge
     UserPrefs::currentLevel = UserPrefs::playingLevel;
     GameManager::Instance->Next(0);
 }
 
 void MainMenu::OnClickDailyChallenge() {
-    if (!GameManager::Instance) return;
+    if (!GameManager::Instance || leaving_) return;
+    leaving_ = true;
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;
     GameManager::Instance->Next(1);
 }

@@ -14,4 +14,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // Set by the first press that leaves the menu: a second tap during the change of screen would take the
+    // menu graph one step further (from the career on to the challenge).
+    bool leaving_ = false;
 };

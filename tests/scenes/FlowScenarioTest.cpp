@@ -108,7 +108,9 @@ TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
     ASSERT_TRUE(world.RunUntil([&] { return (play = GameObject::Find("MainMenu(Clone)/Content/PlayButton")) != nullptr; }, 2));
     ASSERT_TRUE(world.RunUntil([&] { return FindObjectOfType<Loading>() == nullptr; }, 5)) << "the loading screen stays";
     wltest::Tap(world, play);
+    wltest::Tap(world, play);  // an impatient second tap while the screen changes
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 5));
+    world.RunFor(3);
     EXPECT_EQ(ActiveScene(), "GamePlay");
     EXPECT_TRUE(UserPrefs::isCareerMode());
 }
