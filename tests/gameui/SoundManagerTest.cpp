@@ -7,6 +7,7 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/engine/Application.h"
 #include "support/DataFolderTest.h"
+#include "support/TestSoundManager.h"
 #include "ui/SoundManager.h"
 
 using namespace wl;
@@ -17,27 +18,12 @@ class SoundManagerTest : public wltest::DataFolderTest {
 protected:
     void SetUp() override {
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        auto* root = GameObject::Create("SoundManager");
-        auto source = [&](const char* name, bool loop) {
-            auto* s = GameObject::Create(name, root->transform())->AddComponent<AudioSource>();
-            s->SetLoop(loop);
-            return s;
-        };
-        // Sources and the clip list are scene data; set them before the manager wakes.
-        Engine::BuildScope scope;
-        sm = root->AddComponent<SoundManager>();
-        sm->backgroundMusic = source("Music", true);
-        sm->soundeffect = source("Effects", false);
-        sm->popupSounds = source("Popup", false);
-        sm->loopingSounds = source("Looping", true);
-        auto clip = [](SoundNames n, SoundType t, float len) {
-            return SoundManager::SoundClip{n, AudioClip::FromLength(SoundNameText(n), len), t};
-        };
-        sm->clips = {clip(SoundNames::MENUBG, SoundType::LOOP, 20), clip(SoundNames::GAMEPLAYBG, SoundType::LOOP, 20),
-                     clip(SoundNames::BUTTONCLICK, SoundType::ONESHOT, 0.2f),
-                     clip(SoundNames::LEVELCOMPLETED, SoundType::ONESHOT, 1),
-                     clip(SoundNames::WASHINGMACHINE, SoundType::LOOP, 3),
-                     clip(SoundNames::VACUUMCLEANER, SoundType::LOOP, 3)};
+        sm = wltest::MakeTestSoundManager({{SoundNames::MENUBG, SoundType::LOOP, 20},
+                                           {SoundNames::GAMEPLAYBG, SoundType::LOOP, 20},
+                                           {SoundNames::BUTTONCLICK, SoundType::ONESHOT, 0.2f},
+                                           {SoundNames::LEVELCOMPLETED, SoundType::ONESHOT, 1},
+                                           {SoundNames::WASHINGMACHINE, SoundType::LOOP, 3},
+                                           {SoundNames::VACUUMCLEANER, SoundType::LOOP, 3}});
     }
     SilentAudioBackend& audio() { return *SilentAudioBackend::Current(); }
     float Heard(const char* source) {

@@ -76,13 +76,7 @@ protected:
         wltest::DragWord(world, word);
         world.RunFor(1.5f);
     }
-    bool RowShown(const std::string& word) {
-        auto slots = TheHud()->answersContainer->SlotsOf(word);
-        if (slots.empty()) return false;
-        for (WordItem* s : slots)
-            if (!s->text->enabled()) return false;
-        return true;
-    }
+    bool RowShown(const std::string& word) { return wltest::RowShown(word); }
     bool RowAppears(const std::string& word) {
         return world.RunUntil([&] { return RowShown(word); }, 4);
     }

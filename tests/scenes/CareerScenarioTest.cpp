@@ -89,13 +89,7 @@ protected:
         world.RunFor(settle);
     }
 
-    bool RowShown(const std::string& word) {
-        auto slots = TheHud()->answersContainer->SlotsOf(word);
-        if (slots.empty()) return false;
-        for (WordItem* s : slots)
-            if (!s->text->enabled()) return false;
-        return true;
-    }
+    bool RowShown(const std::string& word) { return wltest::RowShown(word); }
     // The flying letters land after a flight that grows with the distance to the row.
     bool RowAppears(const std::string& word) {
         return world.RunUntil([&] { return RowShown(word); }, 4);

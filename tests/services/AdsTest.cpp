@@ -22,6 +22,7 @@
 #include "support/DataFolderTest.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ScriptedAdNetwork.h"
+#include "support/TestSoundManager.h"
 #include "ui/SoundManager.h"
 
 using namespace wl;
@@ -370,19 +371,7 @@ class AdsSoundTest : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        auto* root = GameObject::Create("SoundManager");
-        auto source = [&](const char* name, bool loop) {
-            auto* s = GameObject::Create(name, root->transform())->AddComponent<AudioSource>();
-            s->SetLoop(loop);
-            return s;
-        };
-        Engine::BuildScope scope;
-        sm = root->AddComponent<SoundManager>();
-        sm->backgroundMusic = source("Music", true);
-        sm->soundeffect = source("Effects", false);
-        sm->popupSounds = source("Popup", false);
-        sm->loopingSounds = source("Looping", true);
-        sm->clips = {{SoundNames::GAMEPLAYBG, AudioClip::FromLength("GAMEPLAYBG", 20), SoundType::LOOP}};
+        sm = wltest::MakeTestSoundManager({{SoundNames::GAMEPLAYBG, SoundType::LOOP, 20}});
     }
     SoundManager* sm = nullptr;
 };

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "board/LetterButton.h"
+#include "board/AnswersContainer.h"
 #include "board/LetterContainer.h"
+#include "board/WordItem.h"
 #include "core/LevelManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessWorld.h"
@@ -54,6 +56,17 @@ inline std::vector<wl::GameObject*> WheelPath(const std::string& letters) {
         left.erase(it);
     }
     return path;
+}
+
+// Every slot of the word's answer row shows its letter.
+inline bool RowShown(const std::string& word) {
+    Hud* hud = wl::FindObjectOfType<Hud>();
+    if (!hud || !hud->answersContainer) return false;
+    auto slots = hud->answersContainer->SlotsOf(word);
+    if (slots.empty()) return false;
+    for (WordItem* s : slots)
+        if (!s->text->enabled()) return false;
+    return true;
 }
 
 inline wl::Vector2 WheelCentre() { return ScreenPointOf(wl::GameObject::Find("LettersContainerImg")); }
