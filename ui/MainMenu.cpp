@@ -1,6 +1,7 @@
 // The main menu's first-launch rule and its two ways into play.
 #include "ui/MainMenu.h"
 
+#include "core/DailyChallengeManager.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/GameObject.h"
@@ -25,5 +26,6 @@ void MainMenu::OnClickDailyChallenge() {
     if (!GameManager::Instance || leaving_) return;
     leaving_ = true;
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;
+    DailyChallengeManager::challengeType = DailyChallengeManager::ChallengeType::DailyChallenge;
     GameManager::Instance->Next(1);
 }
