@@ -115,6 +115,7 @@ private:
     static inline Vector2 scroll_{};
     static inline std::vector<InputEvent> queue_;
     static inline bool keyboardCaptured_ = false;
+    static inline bool quitChord_[2] = {};  // Left and Right Control held, whoever owns the keyboard
 };
 
 }  // namespace wl
