@@ -130,10 +130,14 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
         }
         for (const SubMenu& entry : game_scenes::PanelSubMenus()) {
             SCOPED_TRACE(entry.path);
+            // The purchase confirmation shows what was bought; with nothing bought it closes at once.
+            if (GameManager::Instance) GameManager::Instance->currenPackagePurchased.UpdateValues(500, 3, 2);
             GameObject* panel = Instantiate(Resources::LoadTemplate(entry.path));
             ASSERT_NE(panel, nullptr);
             world.RunFor(1.2f);
-            GameObject* card = panel->transform()->Find("Card")->gameObject();
+            // A full-screen panel (the store) has no card: all of it must fit.
+            Transform* cardAt = panel->transform()->Find("Card");
+            GameObject* card = cardAt ? cardAt->gameObject() : panel;
             Rect r = OnScreen(card);
             EXPECT_GE(r.x, 0);
             EXPECT_GE(r.y, 0);
