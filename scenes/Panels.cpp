@@ -874,7 +874,7 @@ void BuildPackEntry(GameObject& root) {
     root.rectTransform()->SetSizeDelta({1000, 210});
     AddImage(&root, "panel_rounded", Palette("panel"), true);
     Transform* t = root.transform();
-    Text* name = Label(Node("Name", t, {-130, 45}, {440, 70}), "", 46, Palette("text_dark"));          // 0
+    Text* name = Label(Node("Name", t, {-90, 40}, {500, 70}), "", 46, Palette("text_dark"));          // 0
     name->alignment = Text::HorizontalAlignment::Left;
     name->wrap = false;
     GameObject* picture = Node("Picture", t, {-410, 0}, {150, 150});                                   // 1
@@ -883,7 +883,7 @@ void BuildPackEntry(GameObject& root) {
     GameObject* banner2 = Node("Banner2", t, {300, 88}, {260, 56});                                    // 2
     AddImage(banner2, "button_pill", Palette("warning"));
     Label(Node("Text", banner2->transform(), {0, 2}, {240, 50}), "", 32, Palette("text_light"))->wrap = false;
-    GameObject* rows = Node("Contents", t, {-130, -35}, {440, 90});                                    // 3
+    GameObject* rows = Node("Contents", t, {-60, -35}, {440, 90});                                    // 3
     const char* icons[3] = {"coin", "icon_answer", "icon_auto_answer"};
     const char* names[3] = {"Coins", "Hints", "Answers"};
     for (int i = 0; i < 3; ++i) {
@@ -896,10 +896,14 @@ void BuildPackEntry(GameObject& root) {
         a->alignment = Text::HorizontalAlignment::Left;
         a->wrap = false;
     }
-    GameObject* banner1 = Node("Banner1", t, {-410, 88}, {190, 50});                                   // 4
+    GameObject* banner1 = Node("Banner1", t, {-390, 88}, {230, 50});                                   // 4
     AddImage(banner1, "button_pill", Palette("accent_dark"));
-    Label(Node("Text", banner1->transform(), {0, 2}, {180, 46}), "", 28, Palette("text_light"))->wrap = false;
-    GameObject* coins = Node("CoinAmount", t, {-130, -35}, {440, 90});                                 // 5
+    Text* tag = Label(Node("Text", banner1->transform(), {0, 2}, {210, 46}), "", 28, Palette("text_light"));
+    tag->wrap = false;
+    tag->autoSize = true;
+    tag->fontSizeMax = 28;
+    tag->fontSizeMin = 18;
+    GameObject* coins = Node("CoinAmount", t, {-60, -35}, {440, 90});                                 // 5
     AddImage(Node("Icon", coins->transform(), {-190, 0}, {70, 70}), "coin");
     Label(Node("Times", coins->transform(), {-130, 0}, {40, 70}), "x", 40, Palette("text_muted"));
     Text* amount = Label(Node("Amount", coins->transform(), {30, 2}, {300, 80}), "0", 62, Palette("accent_dark"), 0.06f);

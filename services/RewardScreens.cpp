@@ -7,6 +7,7 @@
 #include "core/Reference.h"
 #include "services/GAManager.h"
 #include "ui/Hud.h"
+#include "ui/MainMenuScript.h"
 
 namespace reward_screens {
 
@@ -17,6 +18,7 @@ void RefreshCounters() {
             return;
         }
     }
+    if (MainMenuScript::Instance) MainMenuScript::Instance->UpdateUI();
 }
 
 GameState State() { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/sdk/ShareSheet.h"
+#include "ui/MainMenuScript.h"
 #include "ui/Toast.h"
 
 void SocialManager::Awake() {
@@ -23,9 +24,6 @@ void SocialManager::OnDestroy() {
 
 std::string SocialManager::ShareAppLink() const { return Constants::ANDROID_SHARE_LINK(); }
 
-// MAINMENU-MERGE: the main menu pays the share reward.
-static void ReportShare() { wl::Debug::LogWarning("GT>> share reward waits for the main menu"); }
-
 void SocialManager::OnShareBtnClick(int /*index*/) {
     const std::string screenshot = wl::Application::persistentDataPath() + "/Screenshot.png";
     wl::Debug::Log("Screenshot location=" + screenshot);
@@ -34,5 +32,8 @@ void SocialManager::OnShareBtnClick(int /*index*/) {
     if (!result.notice.empty())
         if (Toast* toast = Toast::current()) toast->Show(result.notice, 2.5f);
     // The sheet's own outcome is not awaited: every share counts as a generic one that succeeded.
-    ReportShare();
+    if (MainMenuScript::Instance)
+        MainMenuScript::Instance->ShareCallBack("sucess", "other");
+    else
+        wl::Debug::LogWarning("GT>> Shared away from the main menu: no share reward");
 }

@@ -98,7 +98,7 @@ void SpecialOffersDetails::OfferPurchased(const std::string& productId, const st
         switch (item.itemType) {
             case ConsumableItems::COINS:
                 AllGAEvents::Instance().ResourceEvent_OfferPurchased(item.amount);
-                UserPrefs::TotalCoins += item.amount;
+                UserPrefs::AddCoins(item.amount);
                 coins = item.amount;
                 break;
             case ConsumableItems::ANSWERS:

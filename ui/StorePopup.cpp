@@ -239,7 +239,7 @@ void StorePopup::RewardUser(RewardType type) {
     if (type != RewardType::Store_FreeCoins) return;
     LogDesign("Store:FreeCoinsAvailed");
     Play(SoundNames::COINS);
-    UserPrefs::TotalCoins += Constants::coinReward_FreeCoins();
+    UserPrefs::AddCoins(Constants::coinReward_FreeCoins());
     AllGAEvents::Instance().ResourceEvent_StoreFreeCoin(Constants::coinReward_FreeCoins());
     UserPrefs::Save();
     StartCountUp();
@@ -254,7 +254,7 @@ void StorePopup::GrantPack(const StoreItem& pack, const std::string& productId, 
     for (const StoreItem::Item& item : pack.items) {
         switch (item.type) {
             case ConsumableItems::COINS:
-                UserPrefs::TotalCoins += item.amount;
+                UserPrefs::AddCoins(item.amount);
                 AllGAEvents::Instance().ResourceEvent_StoreItemPurchased(item.amount);
                 coins = item.amount;
                 break;

@@ -24,6 +24,7 @@
 #include "support/Player.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
+#include "ui/PurchaseSucessPanel.h"
 
 using namespace wl;
 
@@ -135,6 +136,8 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
             GameObject* panel = Instantiate(Resources::LoadTemplate(entry.path));
             ASSERT_NE(panel, nullptr);
             world.RunFor(1.2f);
+            // The confirmation closes itself after a moment; it is held here for the checks.
+            if (auto* confirmation = panel->GetComponent<PurchaseSucessPanel>()) confirmation->CancelInvoke();
             // A full-screen panel (the store) has no card: all of it must fit.
             Transform* cardAt = panel->transform()->Find("Card");
             GameObject* card = cardAt ? cardAt->gameObject() : panel;
