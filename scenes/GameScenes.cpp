@@ -24,6 +24,7 @@ namespace {
 // The intro: the splash, and the first launch's cut-scene of four slides with the two story lines.
 void BuildIntro() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    BuildFocusNavigator();
     // Under every other canvas: the menus that load next cover the splash until the loading screen removes it.
     GameObject* canvas = CanvasRoot("IntroCanvasRoot", -10);
     auto* intro = canvas->AddComponent<IntroScene>();

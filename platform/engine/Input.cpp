@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/base/Statics.h"
 
 namespace wl {
@@ -75,6 +76,10 @@ void Input::ProcessFrame() {
                 break;
             }
             case InputEvent::Kind::KeyDown:
+                // Ctrl+Q quits from anywhere, an ad on the screen included, as closing the window does.
+                if (e.key == KeyCode::Q && (quitChord_[0] || quitChord_[1])) Application::Quit();
+                if (e.key == KeyCode::LeftControl || e.key == KeyCode::RightControl)
+                    quitChord_[e.key == KeyCode::RightControl] = true;
                 if (keyboardCaptured_) break;
                 if (!held_[Index(e.key)]) down_[Index(e.key)] = true;
                 held_[Index(e.key)] = true;
@@ -82,6 +87,8 @@ void Input::ProcessFrame() {
                 break;
             case InputEvent::Kind::KeyUp:
                 held_[Index(e.key)] = false;
+                if (e.key == KeyCode::LeftControl || e.key == KeyCode::RightControl)
+                    quitChord_[e.key == KeyCode::RightControl] = false;
                 if (keyboardCaptured_) {
                     onCapturedKeyUp.Invoke(e.key);
                     break;
@@ -103,6 +110,7 @@ void Input::SetKeyboardCaptured(bool captured) {
 
 void Input::Reset() {
     keyboardCaptured_ = false;
+    quitChord_[0] = quitChord_[1] = false;
     mousePosition_ = {};
     pointerDown_ = pressedThisFrame_ = releasedThisFrame_ = false;
     activePointers_.clear();

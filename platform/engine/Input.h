@@ -108,6 +108,7 @@ private:
     static inline std::string text_;
     static inline std::vector<InputEvent> queue_;
     static inline bool keyboardCaptured_ = false;
+    static inline bool quitChord_[2] = {};  // Left and Right Control held, whoever owns the keyboard
 };
 
 }  // namespace wl
