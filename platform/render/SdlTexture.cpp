@@ -229,11 +229,24 @@ SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
     }
     SDL_UpdateTexture(native_, nullptr, pixels->pixels, pixels->pitch);
     dirty_ = false;
-    if (!file_.empty()) {  // the renderer holds the picture now; the file has it if it is wanted again
+    // The renderer holds the pixels now; a picture's file has them if they are wanted again.
+    if (!file_.empty() || keepOnRenderer_) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }
     return native_;
+}
+
+void SdlTexture::Update(int x, int y, SDL_Surface* bitmap) {
+    SDL_Rect at{x, y, bitmap->w, bitmap->h};
+    if (SDL_Surface* pixels = surface()) {
+        SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(bitmap, nullptr, pixels, &at);
+        MarkDirty();
+    } else if (native_ && SDL_LockSurface(bitmap) == 0) {
+        SDL_UpdateTexture(native_, &at, bitmap->pixels, bitmap->pitch);
+        SDL_UnlockSurface(bitmap);
+    }
 }
 
 }  // namespace wl

@@ -44,6 +44,15 @@ public:
     SDL_Surface* surface() const;
     // Whether the pixels are in memory now (false after a renderer took a file's picture).
     bool hasPixels() const { return surface_ != nullptr; }
+    // For a texture drawn into (a glyph page) that a window renderer may hold alone: its pixels go once a
+    // renderer holds them, and later changes (Update) go straight to the renderer's copy. The software
+    // renderer, which never takes them, keeps drawing from the pixels.
+    void KeepOnRenderer() { keepOnRenderer_ = true; }
+    // Copies `bitmap` (RGBA32) in at (x, y): into the pixels while they are here (uploaded again on next
+    // use), else into the renderer's copy.
+    void Update(int x, int y, SDL_Surface* bitmap);
+    // Its pixels went with the renderer that held them alone: nothing can draw it any more.
+    bool lost() const { return keepOnRenderer_ && !surface_ && !native_; }
     // The surface changed: re-upload on next use.
     void MarkDirty() {
         dirty_ = true;
@@ -72,6 +81,7 @@ private:
     SDL_Texture* native_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool dirty_ = true;
+    bool keepOnRenderer_ = false;
     uint64_t id_ = 0, version_ = 0, runsVersion_ = ~uint64_t(0);
     AlphaRuns runs_;
 };
