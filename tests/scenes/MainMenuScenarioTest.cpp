@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Constants.h"
+#include "core/DailyChallengeManager.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
@@ -179,6 +180,16 @@ TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheCha
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::DAILYCHALLENGE; }, 6));
     EXPECT_EQ(Scene(), "DailyChallenge");
     EXPECT_TRUE(UserPrefs::isDailyChellange());
+
+    // Back from a finished challenge: the next one waits a day.
+    ASSERT_TRUE(world.RunUntil([&] { return !GameObject::Find("Loading(Clone)"); }, 5));
+    DailyChallengeManager::isDailyChallengeComplete = true;  // as the challenge's last word leaves it
+    GameManager::Instance->Previous();
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU && MenuButton("PlayButton"); }, 6));
+    world.RunFor(0.6f);
+    EXPECT_TRUE(ChallengeLocked());
+    EXPECT_FALSE(DailyChallengeManager::isDailyChallengeComplete);
+    EXPECT_EQ(Countdown().substr(0, 3), "23:");
 }
 
 TEST_F(MainMenuScenarioTest, WithEveryTaskPlayedPlayStartsAgainFromTheFirst) {
