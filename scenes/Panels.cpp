@@ -3,6 +3,7 @@
 // the panel's PopUp by name.
 #include "scenes/Panels.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -19,11 +21,18 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/UiKit.h"
+#include "ui/LevelButton.h"
+#include "ui/LevelSelection.h"
 #include "ui/DefinitionCard.h"
 #include "ui/PanelAnimationEvents.h"
 #include "ui/PopUp.h"
+#include "ui/PurchaseSucessPanel.h"
+#include "ui/ShineEffect.h"
+#include "ui/StorePopup.h"
 
 using namespace wl;
 using namespace ui_kit;
@@ -737,6 +746,278 @@ void BuildSpecialOffer(GameObject& root) {
     Finish(p);
 }
 
+
+// ---------------------------------------------------------------- store and purchases
+
+// A full-screen panel's opening: the named children fade in and rise a little.
+void FadeIn(GameObject& root, std::vector<std::string> parts) {
+    auto open = std::make_shared<AnimationClip>("Open");
+    for (const std::string& part : parts) {
+        Transform* t = root.transform()->Find(part);
+        t->gameObject()->AddComponent<CanvasGroup>();
+        const float y = t->AsRect()->anchoredPosition().y;
+        open->AddCurve(part, AnimProperty::Alpha, {{0, 0, Ease::OutQuad}, {0.25f, 1}});
+        open->AddCurve(part, AnimProperty::PositionY, {{0, y - 60, Ease::OutCubic}, {kOpenTime, y}});
+    }
+    auto* animator = root.AddComponent<Animator>();
+    animator->AddState("Open", open);
+    root.AddComponent<PanelAnimationEvents>();
+    animator->Play("Open");
+}
+
+// A counter of the store's header: an icon on a pill, the number beside it.
+Text* Counter(Transform* parent, const std::string& name, const std::string& icon, bool disc, float x) {
+    GameObject* pill = Node(name, parent, {x, 0}, {300, 100});
+    AddImage(pill, "button_pill", Palette("overlay_dim").WithAlpha(0.35f));
+    if (disc)
+        ItemDisc(pill->transform(), "Icon", icon, {-110, 0}, 90);
+    else
+        AddImage(Node("Icon", pill->transform(), {-110, 0}, {90, 90}), icon);
+    Text* t = Label(Node("Amount", pill->transform(), {40, 2}, {200, 90}), "0", 54, Palette("text_light"), 0.12f);
+    t->wrap = false;
+    return t;
+}
+
+// A soft gleam laid over a button; the store moves it from button to button.
+ShineEffect* Shine(Transform* on, Vector2 size) {
+    GameObject* go = Node("Shine", on, {0, 0}, size);
+    AddImage(go, "glow", Color::White());
+    return go->AddComponent<ShineEffect>();
+}
+
+void BuildStore(GameObject& root) {
+    root.AddComponent<Canvas>()->sortingOrder = kPanelOrder;
+    auto* popup = root.AddComponent<PopUp>();
+    popup->MenuType = GameState::STORE;
+    auto* store = root.AddComponent<StorePopup>();
+    Ref<PopUp> pop(popup);
+    Ref<StorePopup> st(store);
+    AddImage(Fill("Backdrop", root.transform()), "bg_menu", Color::White(), true);
+
+    // The header: title and the three counters, pinned to the top of the screen.
+    GameObject* header = Node("Header", root.transform(), {0, -130}, {1080, 260});
+    header->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    AddImage(header, "panel_rounded", Palette("primary_button"));
+    Label(Node("Title", header->transform(), {0, 60}, {600, 110}), "Store", 76, Palette("text_light"), 0.14f)->wrap = false;
+    store->coinsTxt = Counter(header->transform(), "Coins", "coin", false, -330);
+    store->hintText = Counter(header->transform(), "Hints", "icon_answer", true, 0);
+    store->ansText = Counter(header->transform(), "Answers", "icon_auto_answer", true, 330);
+    for (const char* n : {"Coins", "Hints", "Answers"})
+        header->transform()->Find(n)->AsRect()->SetAnchoredPosition(
+            {header->transform()->Find(n)->AsRect()->anchoredPosition().x, -60});
+    store->header = header->rectTransform();
+    store->headerHeight_IphoneX = 360;
+    store->coinEffectEnd = header->transform()->Find("Coins/Icon");
+
+    // The top buttons: close, and free coins for a video (with the shine).
+    GameObject* top = Node("TopButtons", header->transform(), {0, 0}, {1080, 260});
+    GameObject* close = Node("CloseButton", top->transform(), {-450, 60}, {130, 136});
+    AddImage(close, "button_round_secondary", Color::White(), true);
+    AddImage(Node("Icon", close->transform(), {0, 5}, {70, 70}), "icon_close", Palette("text_light"));
+    close->AddComponent<Button>()->onClick.AddListener([pop] {
+        if (pop) pop->BackButton();
+    });
+    Button* free = AddButton(top->transform(), "FreeCoinsButton", "Free", {400, 60}, {240, 130}, "button_pill_green",
+                             [st] {
+                                 if (st) st->OnButtonClick("Free");
+                             });
+    AddImage(Node("Icon", free->transform(), {-72, 4}, {64, 64}), "icon_video", Palette("text_light"));
+    free->transform()->Find("Label")->AsRect()->SetAnchoredPosition({30, 4});
+    Shine(free->transform(), {240, 130});
+    store->topButtons = top->transform();
+
+    // Everything below the header.
+    GameObject* body = Node("Items", root.transform(), {0, -1090}, {1080, 1640});
+    body->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    store->itemPanel = body->rectTransform();
+
+    // The special offer, while one runs.
+    GameObject* offer = Node("SpecialOffer", body->transform(), {0, 670}, {1000, 280});
+    AddImage(offer, "panel_bordered", Color::White(), true);
+    store->specialOffer_Banner = AddImage(Node("Banner", offer->transform(), {-340, 10}, {280, 240}), "offer_starter");
+    store->specialOffer_Banner->preserveAspect = true;
+    Label(Node("Title", offer->transform(), {20, 105}, {400, 70}), "Special Offer", 48, Palette("warning_dark"))->wrap = false;
+    auto item = [&](const char* name, const char* icon, bool disc, float x) {
+        GameObject* row = Node(name, offer->transform(), {x, 20}, {150, 80});
+        if (disc)
+            ItemDisc(row->transform(), "Icon", icon, {-40, 0}, 66);
+        else
+            AddImage(Node("Icon", row->transform(), {-40, 0}, {66, 66}), icon);
+        Text* t = Label(Node("Amount", row->transform(), {35, 2}, {110, 70}), "0", 40, Palette("text_dark"));
+        t->alignment = Text::HorizontalAlignment::Left;
+        t->wrap = false;
+        return t;
+    };
+    store->specialOffer_coinsTxt = item("Coins", "coin", false, -110);
+    store->specialOffer_hintsTxt = item("Hints", "icon_answer", true, 40);
+    store->specialOffer_ansTxt = item("Answers", "icon_auto_answer", true, 190);
+    GameObject* old = Node("OldPrice", offer->transform(), {-100, -70}, {200, 70});
+    store->specialOffer_oldPriceTxt = Label(old, "$ 0", 42, Palette("text_muted"));
+    AddImage(Node("Strike", old->transform(), {0, 0}, {120, 6}), "", Palette("warning"))->transform()->SetLocalEulerZ(-8);
+    Button* buy = AddButton(offer->transform(), "BuyButton", "$ 0", {330, -30}, {260, 130}, "button_pill_green", [pop] {
+        if (pop) pop->OnButtonPress("PurchaseOffer");
+    });
+    store->specialOffer_purchaseButtonTxt = buy->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    store->specialOffer_Shine = Shine(buy->transform(), {260, 130});
+    store->specialOffer_TimerTxt = Label(Node("Timer", offer->transform(), {100, -115}, {520, 50}), "", 32, Palette("text_muted"));
+    store->specialOffer_TimerTxt->wrap = false;
+    offer->SetActive(false);
+    store->specialOffer_Panel = offer;
+
+    // The packs.
+    GameObject* list = Node("StoreList", body->transform(), {0, -130}, {1000, 1300});
+    auto* column = list->AddComponent<VerticalLayoutGroup>();
+    column->spacing = 8;
+    column->childAlignment = TextAnchor::UpperCenter;
+    store->StoreList = list->transform();
+    store->storeItemPrefab = Resources::LoadTemplate("Store/PackEntry");
+    store->coinEffectStart = body->transform();
+    FadeIn(root, {"Items"});
+}
+
+// One pack of the store (its children by index are what the store screen fills in).
+void BuildPackEntry(GameObject& root) {
+    root.rectTransform()->SetSizeDelta({1000, 210});
+    AddImage(&root, "panel_rounded", Palette("panel"), true);
+    Transform* t = root.transform();
+    Text* name = Label(Node("Name", t, {-90, 40}, {500, 70}), "", 46, Palette("text_dark"));          // 0
+    name->alignment = Text::HorizontalAlignment::Left;
+    name->wrap = false;
+    GameObject* picture = Node("Picture", t, {-410, 0}, {150, 150});                                   // 1
+    AddImage(Node("Glow", picture->transform(), {0, 0}, {190, 190}), "glow", Palette("accent_light"));
+    AddImage(Node("Coin", picture->transform(), {0, 0}, {120, 120}), "coin");
+    GameObject* banner2 = Node("Banner2", t, {300, 88}, {260, 56});                                    // 2
+    AddImage(banner2, "button_pill", Palette("warning"));
+    Label(Node("Text", banner2->transform(), {0, 2}, {240, 50}), "", 32, Palette("text_light"))->wrap = false;
+    GameObject* rows = Node("Contents", t, {-60, -35}, {440, 90});                                    // 3
+    const char* icons[3] = {"coin", "icon_answer", "icon_auto_answer"};
+    const char* names[3] = {"Coins", "Hints", "Answers"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = Node(names[i], rows->transform(), {-150.0f + 150 * i, 0}, {150, 80});
+        if (i == 0)
+            AddImage(Node("Icon", row->transform(), {-40, 0}, {66, 66}), icons[i]);
+        else
+            ItemDisc(row->transform(), "Icon", icons[i], {-40, 0}, 66);
+        Text* a = Label(Node("Amount", row->transform(), {35, 2}, {110, 70}), "0", 40, Palette("text_dark"));
+        a->alignment = Text::HorizontalAlignment::Left;
+        a->wrap = false;
+    }
+    GameObject* banner1 = Node("Banner1", t, {-390, 88}, {230, 50});                                   // 4
+    AddImage(banner1, "button_pill", Palette("accent_dark"));
+    Text* tag = Label(Node("Text", banner1->transform(), {0, 2}, {210, 46}), "", 28, Palette("text_light"));
+    tag->wrap = false;
+    tag->autoSize = true;
+    tag->fontSizeMax = 28;
+    tag->fontSizeMin = 18;
+    GameObject* coins = Node("CoinAmount", t, {-60, -35}, {440, 90});                                 // 5
+    AddImage(Node("Icon", coins->transform(), {-190, 0}, {70, 70}), "coin");
+    Label(Node("Times", coins->transform(), {-130, 0}, {40, 70}), "x", 40, Palette("text_muted"));
+    Text* amount = Label(Node("Amount", coins->transform(), {30, 2}, {300, 80}), "0", 62, Palette("accent_dark"), 0.06f);
+    amount->alignment = Text::HorizontalAlignment::Left;
+    amount->wrap = false;
+    coins->SetActive(false);
+    Button* price = AddButton(t, "PriceButton", "", {340, -20}, {270, 130}, "button_pill_green", nullptr);  // 6
+    Shine(price->transform(), {270, 130});
+}
+
+void BuildPurchaseSuccess(GameObject& root) {
+    Panel p = Begin(root, GameState::PURCHASESUCCESS, "Thank You!", {kCardWidth, 940});
+    auto* panel = root.AddComponent<PurchaseSucessPanel>();
+    panel->popUp = p.popup;
+    GameObject* rows = Node("Purchased", p.card, {0, 40}, {820, 500});
+    Body(rows->transform(), "Message", "Your purchase is here:", {0, 190}, {800, 80}, 48);
+    Text* t = nullptr;
+    Amount(rows->transform(), "Coins", "coin", Color::White(), {0, 60}, &t, 110);
+    panel->coinText = t;
+    GameObject* ans = Amount(rows->transform(), "Answers", "", Color::White().WithAlpha(0), {0, -70}, &t, 100);
+    ItemDisc(ans->transform(), "Disc", "icon_auto_answer", {-150, 0}, 100);
+    panel->ansText = t;
+    GameObject* hints = Amount(rows->transform(), "Hints", "", Color::White().WithAlpha(0), {0, -190}, &t, 100);
+    ItemDisc(hints->transform(), "Disc", "icon_answer", {-150, 0}, 100);
+    panel->hintText = t;
+    for (GameObject* row : {t->transform()->parent()->gameObject(), ans, panel->coinText->transform()->parent()->gameObject()})
+        row->SetActive(false);
+    rows->SetActive(false);
+    panel->otherPurchasePanel = rows;
+    Pill(p, p.card, "OkButton", "Great!", "Close", {0, -345}, {520, kButtonHeight}, "button_pill_green", "icon_check");
+    Finish(p);
+}
+
+// The level list: the coins with the store's "+", a scrolling grid of chapters (the template
+// "Panels/LevelSelection/Entry"), and the video that unlocks the next chapter.
+void BuildLevelSelection(GameObject& root) {
+    // As wide and tall as the screen allows: a wide screen fits five chapters a row, a tall one more rows.
+    const float canvasWidth = Screen::width() > 0 ? Screen::width() / Canvas::CurrentScale() : 1080;
+    const float canvasHeight = Screen::height() > 0 ? Screen::height() / Canvas::CurrentScale() : 1920;
+    const float width = std::clamp(canvasWidth - 100, kCardWidth + 60, 1320.0f);
+    const Vector2 size{width, std::clamp(canvasHeight - 280, 1640.0f, 2000.0f)};
+    Panel p = Begin(root, GameState::LEVEL_SELECTION_MENU, "Levels", size);
+    CloseButton(p, p.card, p.size);
+    auto* list = root.AddComponent<LevelSelection>();
+
+    GameObject* coins = Node("Coins", p.card, {-40, size.y / 2 - 175}, {360, 96});
+    AddImage(coins, "button_pill", Palette("overlay_dim").WithAlpha(0.55f));
+    AddImage(Node("Icon", coins->transform(), {-130, 0}, {84, 84}), "coin");
+    list->coinsText = Label(Node("CoinsText", coins->transform(), {0, 2}, {180, 80}), "0", 50, Palette("text_light"), 0.1f);
+    list->coinsText->wrap = false;
+    list->coinsContainer = coins->transform();
+    RoundIcon(p, coins->transform(), "StoreButton", "LevelSelectionStore", {210, 0}, "icon_plus", "button_round_secondary",
+              120);
+
+    // The window: a mask over the grid, which the scroll view moves by drag and wheel.
+    const Vector2 view{width - 70, size.y - 470};
+    GameObject* viewport = Node("Viewport", p.card, {0, -25}, view);
+    AddImage(viewport, "panel_rounded", Palette("panel_border").WithAlpha(0.18f), true);  // catches drags on the gaps
+    viewport->AddComponent<RectMask2D>();
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    GameObject* grid = Node("Grid", viewport->transform(), {0, 0}, {view.x, view.y});
+    grid->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    grid->rectTransform()->SetPivot({0.5f, 1});
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {190, 190};
+    layout->spacing = {34, 34};
+    layout->padding = {0, 0, 30, 30};
+    layout->childAlignment = TextAnchor::UpperCenter;
+    scroll->content = grid->rectTransform();
+
+    Button* video = Pill(p, p.card, "WatchVideoButton", "Next level for a video", "WatchVideo", {0, -size.y / 2 + 130},
+                         {700, kButtonHeight - 10}, "button_pill_green", "icon_video");
+
+    list->levelButtonPrefab = Resources::LoadTemplate("Panels/LevelSelection/Entry");
+    list->listContainer = layout;
+    list->scrollRect = scroll;
+    list->videoButton = video->gameObject();
+    Finish(p);
+}
+
+// One chapter of the level list: its number, a lock with the next chapter's price, a mark on the chapter in play.
+void BuildLevelEntry(GameObject& root) {
+    root.transform()->AsRect()->SetSizeDelta({190, 190});
+    Image* back = AddImage(&root, "button_rect_primary", Color::White(), true);
+    auto* button = root.AddComponent<Button>();
+    auto* entry = root.AddComponent<LevelButton>();
+    entry->LevelCount = Label(Node("LevelCount", root.transform(), {0, 8}, {170, 110}), "01", 72, Palette("text_light"), 0.14f);
+    entry->LevelCount->wrap = false;
+    GameObject* lock = Node("Lock", root.transform(), {0, 0}, {190, 190});
+    GameObject* icon = Node("LockIcon", lock->transform(), {0, 24}, {96, 96});
+    AddImage(icon, "icon_lock", Palette("text_light"));
+    GameObject* price = Node("Price", lock->transform(), {0, -52}, {170, 62});
+    AddImage(price, "button_pill_gold");
+    AddImage(Node("Coin", price->transform(), {-56, 0}, {46, 46}), "coin");
+    entry->coinsCount = Label(Node("Amount", price->transform(), {18, 2}, {110, 56}), "0", 38, Palette("text_light"), 0.12f);
+    entry->coinsCount->wrap = false;
+    GameObject* current = Node("Current", root.transform(), {62, 62}, {64, 64});
+    AddImage(current, "circle", Palette("success"));
+    AddImage(Node("Icon", current->transform(), {2, 0}, {38, 38}), "icon_play", Palette("text_light"));
+    current->SetActive(false);
+    entry->button = button;
+    entry->background = back;
+    entry->LockObject = icon->transform();
+    entry->LockParent = lock;
+    entry->UnlockAmount = price;
+    entry->currentMark = current;
+}
+
 // The meaning of a found word: a card over everything, closed by its cross, the backdrop or the back key.
 void BuildDefinitionCard(GameObject& root) {
     root.AddComponent<Canvas>()->sortingOrder = kPanelOrder + 80;  // over the panel it was opened from
@@ -800,7 +1081,11 @@ const std::vector<Entry>& Entries() {
         {"Panels/ChallengeComplete", GameState::DAILYCHALLENGECOMPLETE, true, BuildChallengeComplete},
         {"Panels/BonusWords", GameState::BONUSWORD, true, BuildBonusWords},
         {"Panels/SurpriseCard", GameState::SELECTCARD, true, BuildSurpriseCard},
-        {"Panels/SpecialOffer", GameState::SPECIALOFFER, false, BuildSpecialOffer},
+        {"Panels/SpecialOffersPanel", GameState::SPECIALOFFER, false, BuildSpecialOffer},
+        {"Panels/Store", GameState::STORE, true, BuildStore},
+        {"Panels/PurchaseSuccess", GameState::PURCHASESUCCESS, false, BuildPurchaseSuccess},
+        // Kept while its unlock video plays, so the video's reward finds the list.
+        {"Panels/LevelSelection", GameState::LEVEL_SELECTION_MENU, true, BuildLevelSelection},
     };
     return entries;
 }
@@ -812,6 +1097,8 @@ void RegisterPanelTemplates() {
         const std::string name = std::string(e.path).substr(std::string("Panels/").size());
         Resources::RegisterTemplate(e.path, MakeTemplate(name, e.build));
     }
+    Resources::RegisterTemplate("Store/PackEntry", MakeTemplate("PackEntry", BuildPackEntry));
+    Resources::RegisterTemplate("Panels/LevelSelection/Entry", MakeTemplate("LevelEntry", BuildLevelEntry));
     Resources::RegisterTemplate(DefinitionCard::TemplatePath, MakeTemplate("DefinitionCard", BuildDefinitionCard));
 }
 

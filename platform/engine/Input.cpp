@@ -46,8 +46,16 @@ void Input::EnqueueText(const std::string& text) {
     Enqueue(std::move(e));
 }
 
+void Input::EnqueueScroll(Vector2 steps) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Scroll;
+    e.scroll = steps;
+    Enqueue(std::move(e));
+}
+
 void Input::ProcessFrame() {
     pressedThisFrame_ = releasedThisFrame_ = false;
+    scroll_ = {};
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
     text_.clear();
@@ -99,6 +107,10 @@ void Input::ProcessFrame() {
             case InputEvent::Kind::Text:
                 if (!keyboardCaptured_) text_ += e.text;
                 break;
+            case InputEvent::Kind::Scroll:
+                scroll_ = scroll_ + e.scroll;
+                onScroll.Invoke(e.scroll);
+                break;
         }
     }
 }
@@ -118,6 +130,7 @@ void Input::Reset() {
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
     text_.clear();
+    scroll_ = {};
     queue_.clear();
 }
 
