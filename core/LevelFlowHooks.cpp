@@ -1,18 +1,10 @@
-// The reset of the level flow's outward hooks between runs.
+// The reset of the level flow's outward hook between runs.
 #include "core/LevelFlowHooks.h"
 
 #include "platform/engine/base/Statics.h"
 
 namespace {
 
-wl::StaticReset reset{[] {
-    LevelFlowHooks::expressionManagerExists = nullptr;
-    LevelFlowHooks::showTeacherAfterlevel = nullptr;
-    LevelFlowHooks::expressionInit = nullptr;
-    LevelFlowHooks::playExpression = nullptr;
-    LevelFlowHooks::madeIncorrectWord = nullptr;
-}};
+wl::StaticReset reset{[] { LevelFlowHooks::madeIncorrectWord = nullptr; }};
 
 }  // namespace
-
-bool LevelFlowHooks::HasExpressionManager() { return expressionManagerExists && expressionManagerExists(); }

@@ -1,20 +1,12 @@
-// Where the career level flow calls into parts that come later (the character, special offers).
+// Where the career level flow calls into a part that comes later (special offers).
 #pragma once
 
 #include <functional>
 
-// Each hook may be empty, which means that part is not in the game: the level flow then skips the step,
+// The hook may be empty, which means that part is not in the game: the level flow then skips the step,
 // as it would when the component does not exist. Reset with the app's statics.
 class LevelFlowHooks {
 public:
-    // ExpressionManager: whether one exists, its showTeacherAfterlevel, Init(), and PlaySound(state) returning
-    // the expression's length in seconds. The state is passed by name ("LevelStart", "Default", ...).
-    static inline std::function<bool()> expressionManagerExists;
-    static inline std::function<int()> showTeacherAfterlevel;
-    static inline std::function<void()> expressionInit;
-    static inline std::function<float(const char* state)> playExpression;
     // SpecialOffersDetails.MadeIncorrectWord(value), when that component exists.
     static inline std::function<void(int)> madeIncorrectWord;
-
-    static bool HasExpressionManager();
 };

@@ -151,7 +151,18 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
             // A tap on the dim backdrop beside the card reaches nothing of the board below.
             auto* hud = FindObjectOfType<Hud>();
             ASSERT_NE(hud, nullptr);
-            GameObject* letter = hud->letterContainer->allButtons.at(0)->gameObject();
+            // A letter under no button of the panel, wherever the shuffle put the letters.
+            GameObject* letter = nullptr;
+            for (auto& l : hud->letterContainer->allButtons) {
+                Vector2 p = wltest::ScreenPointOf(l->gameObject());
+                bool underButton = false;
+                for (Button* b : panel->GetComponentsInChildren<Button>(false)) {
+                    Rect br = OnScreen(b->gameObject());
+                    underButton |= p.x >= br.x && p.x <= br.x + br.width && p.y >= br.y && p.y <= br.y + br.height;
+                }
+                if (!underButton) letter = l->gameObject();
+            }
+            ASSERT_NE(letter, nullptr) << "the panel's buttons cover every letter";
             wltest::Press(world, letter);
             EXPECT_FALSE(LetterButton::isPointerDown) << "the wheel took a touch through the panel";
             wltest::Lift(world);
