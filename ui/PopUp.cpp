@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "board/HandTutorial.h"
-#include "core/ChallengeType.h"
+#include "core/DailyChallengeManager.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
@@ -220,7 +220,7 @@ void PopUp::Start() {
     if (scene == "GamePlay") {
         Log("GamePlay:PanelShown:" + state);
     } else if (scene == "DailyChallenge") {
-        Log(RunningChallenge::isInGameChallenge() ? "GamePlay:InGameChallenge:PanelShown:" + state
+        Log(DailyChallengeManager::isInGameChallenge() ? "GamePlay:InGameChallenge:PanelShown:" + state
                                                   : "DailyChallenge:PanelShown:" + state);
     }
 
@@ -536,7 +536,7 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Log("GamePlay:InGameChallengePanel:WatchVideo");
         ShowVideo(RewardType::InGameChallenge);
     } else if (ID == "ChallengeCompleteNext") {
-        if (RunningChallenge::isInGameChallenge()) {
+        if (DailyChallengeManager::isInGameChallenge()) {
             UserPrefs::currentGameType = UserPrefs::GameType::Career;
             if (MenuManager::Instance) MenuManager::Instance->Next(0);
         } else {
@@ -565,7 +565,7 @@ void PopUp::PlayInGameChallenge() {
     UserPrefs::inGameChallengeAvailable = false;
     UserPrefs::Save();
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;
-    RunningChallenge::challengeType = ChallengeType::InGameChallenge;
+    DailyChallengeManager::challengeType = DailyChallengeManager::ChallengeType::InGameChallenge;
     Log("GamePlay:InGameChallengePanel:Play");
     if (MenuManager::Instance) MenuManager::Instance->Next(0);
 }
@@ -726,7 +726,7 @@ void PopUp::GrantDoubleReward() {
 // ---- challenge complete
 
 int PopUp::ChallengeReward() const {
-    return RunningChallenge::isInGameChallenge() ? Constants::coinReward_OnInGameChallengeComplete()
+    return DailyChallengeManager::isInGameChallenge() ? Constants::coinReward_OnInGameChallengeComplete()
                                                  : Constants::coinReward_OnDailyChallengeComplete();
 }
 
@@ -743,7 +743,7 @@ void PopUp::SetUpChallengeComplete() {
 }
 
 void PopUp::ClaimChallenge() {
-    if (RunningChallenge::isInGameChallenge()) ++UserPrefs::inGameChallengeIndex;
+    if (DailyChallengeManager::isInGameChallenge()) ++UserPrefs::inGameChallengeIndex;
     const int paid = Paid(static_cast<long long>(ChallengeReward()) * Multiplier());
     AllGAEvents::Instance().ResourceEvent_DailyChallengeComplete(paid);
     UserPrefs::AddCoins(paid);
@@ -771,16 +771,26 @@ void PopUp::SetUpBonusWords() {
     SetShown(Sound, N >= B);
     previosProgressFill = 0;
     currentProgressFill = B > 0 ? static_cast<float>(N) / B : 0;
-    if (bonusWordsTxt) {
-        std::string list;
-        if (UserPrefs::allNewWords)
-            for (const std::string& w : *UserPrefs::allNewWords) {
-                if (w == UserPrefs::EmptyBonusSlot || w.empty()) continue;
-                std::string upper = w;
-                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                list += (list.empty() ? "" : "  \u00b7  ") + upper;
-            }
-        SetText(bonusWordsTxt, list.empty() ? "No bonus words yet" : list);
+    std::vector<std::string> found;
+    if (UserPrefs::allNewWords)
+        for (const std::string& w : *UserPrefs::allNewWords) {
+            if (w == UserPrefs::EmptyBonusSlot || w.empty()) continue;
+            std::string upper = w;
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            found.push_back(upper);
+        }
+    std::string list;
+    for (const std::string& w : found) list += (list.empty() ? "" : "  \u00b7  ") + w;
+    SetText(bonusWordsTxt, list.empty() ? "No bonus words yet" : list);
+    const bool asButtons = !found.empty() && found.size() <= bonusWordButtons.size();
+    if (bonusWordsTxt) bonusWordsTxt->gameObject()->SetActive(!asButtons);
+    for (size_t i = 0; i < bonusWordButtons.size(); ++i) {
+        wl::Button* chip = bonusWordButtons[i].Get();
+        if (!chip) continue;
+        const bool shown = asButtons && i < found.size();
+        chip->gameObject()->SetActive(shown);
+        if (wl::Transform* label = shown ? chip->transform()->Find("Label") : nullptr)
+            if (auto* t = label->gameObject()->GetComponent<wl::Text>()) t->SetText(found[i]);
     }
 }
 
