@@ -11,8 +11,8 @@
 #include "board/WordsEffects.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
-#include "core/LevelFlowHooks.h"
 #include "story/ExpressionManager.h"
+#include "services/SpecialOffersDetails.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
@@ -120,7 +120,7 @@ LevelManager::LevelManager() {
 
 void LevelManager::wordTryCount(int value) {
     tryCount = value;
-    if (LevelFlowHooks::madeIncorrectWord) LevelFlowHooks::madeIncorrectWord(value);
+    if (SpecialOffersDetails::Instance) SpecialOffersDetails::Instance->MadeIncorrectWord(value);
     onWordTryUpdate.Invoke(value);
 }
 

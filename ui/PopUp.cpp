@@ -37,10 +37,13 @@
 #include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
 #include "services/GAInitializer.h"
+#include "services/CheckAppInstall.h"
 #include "services/GAManager.h"
+#include "services/IAPStoreManager.h"
+#include "services/SocialManager.h"
+#include "services/SpecialOffersDetails.h"
 #include "ui/Hud.h"
 #include "ui/MenuManager.h"
-#include "ui/PanelStandIns.h"
 #include "ui/SoundManager.h"
 #include "ui/SubMenuManager.h"
 #include "ui/Toast.h"
@@ -82,6 +85,13 @@ void OpenPanel(GameState state) {
         return;
     }
     SetState(state);
+}
+
+void Share(int index) {
+    if (SocialManager::instance)
+        SocialManager::instance->OnShareBtnClick(index);
+    else
+        wl::Debug::LogError("GT>> No share manager in this scene: nothing was shared");
 }
 
 bool CanShowVideo() { return AdsManager::Instance && AdsManager::Instance->canShowRewardedVideo(); }
@@ -376,7 +386,7 @@ void PopUp::Leave(bool surpriseCardRule) {
 void PopUp::Close() {
     if (MenuType == GameState::FREECOINSAFTERSTORE) Log("FreeCoins:Close");
     Leave(true);
-    if (MenuType == GameState::STORE && State() == GameState::GAMEPLAY && !StoreStandIn::doesUserMadePurchase())
+    if (MenuType == GameState::STORE && State() == GameState::GAMEPLAY && !IAPStoreManager::doesUserMadePurchase)
         OpenPanel(GameState::FREECOINSAFTERSTORE);
     wl::Destroy(gameObject());
 }
@@ -494,33 +504,36 @@ void PopUp::OnButtonPress(const std::string& ID) {
             PopState();
             wl::Destroy(gameObject());
         }
-        OfferStandIn::PurchaseBundle();
+        if (SpecialOffersDetails::Instance)
+            SpecialOffersDetails::Instance->PurchaseBundle();
+        else
+            wl::Debug::LogError("GT>> No special offers in this scene: the offer was not bought");
     } else if (ID == "LevelSelectionStore") {
         Log("LevelSelection:Store");
         Click();
         OpenPanel(GameState::STORE);
     } else if (ID == "Share_Facebook") {
-        if (!ShareStandIn::isFBInstall()) {
-            wl::Application::OpenURL(ShareStandIn::GetFBDownloadPath());
+        if (!CheckAppInstall::isFBInstall()) {
+            wl::Application::OpenURL(CheckAppInstall::GetFBDownloadPath());
         } else {
             Log("Share:FB");
             Click();
-            ShareStandIn::OnShareBtnClick(0);
+            Share(0);
             BackButton();
         }
     } else if (ID == "Share_Twitter") {
-        if (!ShareStandIn::isTwitterInstall()) {
-            wl::Application::OpenURL(ShareStandIn::GetTwitterDownloadPath());
+        if (!CheckAppInstall::isTwitterInstall()) {
+            wl::Application::OpenURL(CheckAppInstall::GetTwitterDownloadPath());
         } else {
             Log("Share:Twitter");
             Click();
-            ShareStandIn::OnShareBtnClick(1);
+            Share(1);
             BackButton();
         }
     } else if (ID == "Share_More") {
         Log("Share:More");
         Click();
-        ShareStandIn::OnShareBtnClick(2);
+        Share(2);
         BackButton();
     } else if (ID == "InGameChallengePlay") {
         PlayInGameChallenge();
@@ -893,7 +906,8 @@ void PopUp::PlayCardsShowSoundEffect() {
 
 void PopUp::SetUpSpecialOffer() {
     ShortScreenLayout({612, 646});
-    const std::optional<Offers> offer = OfferStandIn::GetCurrentAvailableOffer();
+    std::optional<Offers> offer;
+    if (SpecialOffersDetails::Instance) offer = SpecialOffersDetails::Instance->GetCurrentAvailableOffer();
     if (!offer) {
         wl::Debug::LogWarning("GT>> No special offer in the catalogue");
         return;

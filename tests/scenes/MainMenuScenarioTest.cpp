@@ -236,18 +236,13 @@ TEST_F(MainMenuScenarioTest, TheLevelListReplaysAChapterBuysTheNextAndSendsAPlay
     EXPECT_GT(LevelSelection::UnlockPrice(), price);
     EXPECT_EQ(List()->coinsText->text(), std::to_string(UserPrefs::TotalCoins));
 
-    // Short of coins: nothing is charged, and with a store to open the player goes there; closing it comes back.
+    // Short of coins: nothing is charged, and the player goes to the store; closing it comes back.
     UserPrefs::TotalCoins = LevelSelection::UnlockPrice() - 1;
-    SubMenu store;
-    store.path = "Panels/Settings";  // any panel stands in for the store's
-    store.type = GameState::STORE;
-    SubMenuManager::Instance->subMenus.push_back(store);
-    SubMenuManager::Instance->subMenuNames.push_back("STORE");
     wltest::Tap(world, Entry(4)->gameObject());
     EXPECT_EQ(State(), GameState::STORE);
     EXPECT_EQ(UserPrefs::unlockedLevels, 9);
     EXPECT_EQ(UserPrefs::TotalCoins, LevelSelection::UnlockPrice() - 1);
-    GameManager::Instance->OnClickBackButton();
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("Store(Clone)/Header/TopButtons/CloseButton")));
     EXPECT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
     ASSERT_NE(List(), nullptr) << "the list stayed under the store";
     ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("LevelSelection(Clone)/Card/CloseButton")));
