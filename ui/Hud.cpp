@@ -9,6 +9,7 @@
 #include "board/CrosswordsAlgorithm.h"
 #include "board/CurveGenerator.h"
 #include "board/HandTutorial.h"
+#include "board/TutorialManager.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
 #include "board/LetterKeyboard.h"
@@ -35,7 +36,6 @@
 #include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
 #include "services/GAManager.h"
-#include "ui/HudHooks.h"
 #include "ui/SoundManager.h"
 #include "ui/SubMenuManager.h"
 
@@ -48,11 +48,10 @@ StaticReset reset{[] {
     Hud::onPointerEnterEvent.Clear();
 }};
 
-// Step tutorial types, as the tutorial manager numbers them.
-constexpr int kTutorialAnswers = 1;
-constexpr int kTutorialHints = 2;
-constexpr int kTutorialShuffle = 3;
-constexpr int kTutorialAutoComplete = 4;
+// Completes the scene's step tutorial of that type (a challenge scene has none).
+void CompleteTutorial(TutorialType type) {
+    if (TutorialManager::Instance) TutorialManager::Instance->TutorialComplete(type);
+}
 
 void Play(SoundNames sound) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
@@ -638,8 +637,7 @@ void Hud::OnClickSkipLevel() {
 
 void Hud::OnClickShuffleLetters() {
     if (GuardedOnFirstLevel()) return;
-    if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 2 && HudHooks::tutorialComplete)
-        HudHooks::tutorialComplete(kTutorialShuffle);
+    if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 2) CompleteTutorial(TutorialType::SHUFFLE);
     if (isAutoCompleteAvailed) {
         if (handToturial) handToturial->CloseTutorial();
         CancelInvoke("ActiveHandToturial");
@@ -652,8 +650,7 @@ void Hud::OnClickShuffleLetters() {
 
 void Hud::OnClickGetHint() {
     SendToManager("GetHintString");
-    if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 0 && HudHooks::tutorialComplete)
-        HudHooks::tutorialComplete(kTutorialHints);
+    if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 0) CompleteTutorial(TutorialType::HINTS);
 }
 
 void Hud::OnGetHint(const std::string& _h) {
@@ -682,9 +679,10 @@ void Hud::OnClickGetAnswer() {
         completeToturialAfter = UserPrefs::currentTutorialIndex == 0 ? 2 : 1;
         if (UserPrefs::isDialTutorialFinished) ++answerButtonPressCount;
         if (answerButtonPressCount < completeToturialAfter) {
-            if (HudHooks::hideTutorialText) HudHooks::hideTutorialText();
-        } else if (HudHooks::tutorialComplete) {
-            HudHooks::tutorialComplete(kTutorialAnswers);
+            if (TutorialManager::Instance && TutorialManager::Instance->textPlaceholder)
+                TutorialManager::Instance->textPlaceholder->SetActive(false);
+        } else {
+            CompleteTutorial(TutorialType::ANSWERS);
         }
     }
     if (UserPrefs::totalAnswerCount <= 0 && UserPrefs::TotalCoins < AnswerPrice()) {
@@ -706,7 +704,7 @@ void Hud::OnClickGetAutoFill() {
     Play(SoundNames::BUTTONCLICK);
     Log("GamePlay:AutoAnswerClick");
     if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 9) {
-        if (HudHooks::tutorialComplete) HudHooks::tutorialComplete(kTutorialAutoComplete);
+        CompleteTutorial(TutorialType::AUTOCOMPLETE);
         UserPrefs::isAutoCompleteToturialDone = true;
         UserPrefs::Save();
     }
