@@ -14,7 +14,7 @@
 #include "platform/render/RenderAssets.h"
 #include "platform/ui/LipSync.h"
 #include "story/ExpressionManager.h"
-#include "support/EngineTest.h"
+#include "support/DataFolderTest.h"
 
 using namespace wl;
 
@@ -67,7 +67,7 @@ TEST(ExpressionScaleTest, TallerScreensShrinkTheCharacterAndWiderOnesKeepIt) {
 }
 
 // A character with two faces and a mouth of four named shapes; the lines are 2 s long.
-class ExpressionManagerTest : public wltest::EngineTest {
+class ExpressionManagerTest : public wltest::DataFolderTest {
 protected:
     void SetUp() override {
         UserPrefs::isSound = true;
