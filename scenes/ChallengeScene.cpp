@@ -55,6 +55,7 @@ TemplateRef TileTemplate() {
         text->verticalAlignment = Text::VerticalAlignment::Middle;
         text->wrap = false;
         text->raycastTarget = false;
+        text->followsTextScale = false;
         textGo->SetActive(false);
     });
 }

@@ -155,7 +155,8 @@ GameObject* GamePlayScene::Build() {
     Image* bgImage = AddImage(bg, "bg_meadow");
     bg->AddComponent<BackgroundCover>();
     // A soft veil keeps the rows readable on every chapter's picture.
-    AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(0.08f));
+    // High contrast calms the picture behind the rows and the wheel.
+    AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(UserPrefs::isHighContrast ? 0.6f : 0.08f));
 
     GameObject* hudGo = Fill("Hud", root);
     Hud* hud = hudGo->AddComponent<Hud>();
@@ -260,6 +261,12 @@ GameObject* GamePlayScene::Build() {
     bonusText->fontSizeMin = 26;
     bonusText->fontSizeMax = 44;
     note->SetActive(false);
+    // The judgement's shape by the current word: a tick, a star or a cross (the shape-feedback setting).
+    GameObject* badge = Anchored("FeedbackBadge", H, bottom, {400, kDisplayY + 120}, {120, 120});
+    AddImage(badge, "circle", Palette("overlay_dim").WithAlpha(0.85f));
+    hud->feedbackIcon = AddImage(Node("Icon", badge->transform(), {0, 0}, {76, 76}), "icon_check", Palette("white"));
+    hud->feedbackBadge = badge;
+    badge->SetActive(false);
     GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
     AddImage(hintPanel, "panel_rounded", Palette("panel"));
     Text* hintText = Label(Node("HintStringDisplayText", hintPanel->transform(), {0, 0}, {780, 90}), "", 44,

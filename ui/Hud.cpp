@@ -119,6 +119,7 @@ void ShowRewardedVideo(RewardType type) {
 
 Hud::Hud() {
     RegisterMethod("PlayBrainBulbButtonAnimation", [this] { PlayBrainBulbButtonAnimation(); });
+    RegisterMethod("HideFeedback", [this] { HideFeedback(); });
     RegisterMethod("ShowInGameCardSelect", [this] { ShowInGameCardSelect(); });
     RegisterMethod("ActiveInGame2XRewardButton", [this] { ActiveInGame2XRewardButton(); });
     RegisterMethod("HideBonusWordDisplayObject", [this] { HideBonusWordDisplayObject(); });
@@ -441,6 +442,26 @@ void Hud::ActiveWheel() {
     Play(SoundNames::SPINNER_SOUND);
 }
 
+void Hud::ShowFeedback(Feedback kind) {
+    if (!UserPrefs::isShapeFeedback || !feedbackBadge) return;
+    static const char* icons[] = {"sprites/icon_check", "sprites/star_gold", "sprites/icon_close"};
+    if (feedbackIcon) feedbackIcon->SetSprite(icons[static_cast<int>(kind)]);
+    feedbackBadge->SetActive(true);
+    wl::Tweens::Kill(feedbackBadge.Get());
+    if (UserPrefs::isReducedMotion) {
+        feedbackBadge->transform()->SetLocalScale({1, 1, 1});
+    } else {
+        feedbackBadge->transform()->SetLocalScale({0.4f, 0.4f, 1});
+        wl::Tweens::Scale(feedbackBadge->transform(), {1, 1, 1}, 0.2f).SetEase(wl::Ease::OutBack);
+    }
+    CancelInvoke("HideFeedback");
+    Invoke("HideFeedback", 1.0f);
+}
+
+void Hud::HideFeedback() {
+    if (feedbackBadge) feedbackBadge->SetActive(false);
+}
+
 void Hud::ActiveInGameChallengeButton() { SetShown(inGameChallengeButton, UserPrefs::inGameChallengeAvailable); }
 
 Animator* Hud::GetCurrentShakeAnimator() {
@@ -466,7 +487,7 @@ void Hud::PlayBrainBulbButtonAnimation() {
         return;
     }
     Animator* animator = GetCurrentShakeAnimator();
-    if (!animator) {
+    if (!animator || UserPrefs::isReducedMotion) {  // reduced motion: no button shakes for attention
         CancelInvoke("PlayBrainBulbButtonAnimation");
         Invoke("PlayBrainBulbButtonAnimation", 15);
         return;
@@ -497,7 +518,7 @@ void Hud::PlayBrainBulbBtnOnWrongAttempt() {
     CancelInvoke("PlayBrainBulbButtonAnimation");
     Invoke("PlayBrainBulbButtonAnimation", 15);
     Animator* animator = UserPrefs::TotalCoins < 45 ? videoPopEffect.Get() : GetCurrentShakeAnimator();
-    if (!animator) return;
+    if (!animator || UserPrefs::isReducedMotion) return;
     animator->SetEnabled(true);
     StartCoroutine(StopShakeAnimation(animator));
 }

@@ -263,6 +263,7 @@ void PopUp::Start() {
             ShowToggles();
             SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
             SetText(versionText, "Version " + wl::Application::version());
+            ShowReadingSettings();
             break;
         case GameState::INGAMECHALLENGE:
             SetShown(FreePlayGroup, UserPrefs::inGameChallengeIndex == 0);
@@ -315,6 +316,14 @@ void PopUp::ShowToggles() {
     SetSprite(Sound, UserPrefs::isSound ? SoundEnable : SoundDisable);
     SetSprite(Music, UserPrefs::isMusic ? MusicEnable : MusicDisable);
     SetSprite(Vibration, UserPrefs::isVibrationOn ? VibrationEnable : VibrationDisable);
+}
+
+void PopUp::ShowReadingSettings() {
+    static const char* sizes[] = {"Normal", "Large", "Larger"};
+    SetText(textSizeTxt, sizes[std::clamp(UserPrefs::textSize, 0, UserPrefs::kLargestTextSize)]);
+    SetSprite(HighContrast, UserPrefs::isHighContrast ? AnalyticsEnable : AnalyticsDisable);
+    SetSprite(ReducedMotion, UserPrefs::isReducedMotion ? AnalyticsEnable : AnalyticsDisable);
+    SetSprite(ShapeFeedback, UserPrefs::isShapeFeedback ? AnalyticsEnable : AnalyticsDisable);
 }
 
 void PopUp::LogCompletion(const std::string& what) const {
@@ -439,6 +448,21 @@ void PopUp::OnButtonPress(const std::string& ID) {
     } else if (ID == "Analytics") {
         GAInitializer::SetAnalyticsEnabled(!GAInitializer::IsAnalyticsEnabled());
         SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
+    } else if (ID == "TextSize") {
+        UserPrefs::textSize = (UserPrefs::textSize + 1) % (UserPrefs::kLargestTextSize + 1);
+        UserPrefs::ApplyReadingSettings();
+        UserPrefs::Save();
+        ShowReadingSettings();
+    } else if (ID == "HighContrast" || ID == "ReducedMotion" || ID == "ShapeFeedback") {
+        bool& setting = ID == "HighContrast"    ? UserPrefs::isHighContrast
+                        : ID == "ReducedMotion" ? UserPrefs::isReducedMotion
+                                                : UserPrefs::isShapeFeedback;
+        setting = !setting;
+        UserPrefs::Save();
+        ShowReadingSettings();
+        // Screens take their colours as they are built.
+        if (ID == "HighContrast")
+            if (Toast* toast = Toast::current()) toast->Show("The new colours show on the next screen.", 2.5f);
     } else if (ID == "Close") {
         Close();
     } else if (ID == "Enjoying") {

@@ -159,6 +159,7 @@ TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheCha
     EXPECT_EQ(State(), GameState::MAINMENU);
     wltest::Tap(world, MenuButton("Header/SettingsButton"));
     EXPECT_EQ(State(), GameState::SETTINGS);
+    world.RunFor(0.5f);  // the card grows as it opens: its corner button stands still once it is open
     ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("Settings(Clone)/Card/CloseButton")));
     EXPECT_EQ(State(), GameState::MAINMENU);
 
