@@ -100,9 +100,11 @@ protected:
     }
     LevelSelection* List() { return FindObjectOfType<LevelSelection>(); }
     LevelButton* Entry(int chapter) { return List()->levels()[static_cast<size_t>(chapter)].Get(); }
+    // The entry's own look, whether or not its row is in the window now.
     bool Shown(LevelButton* e, const char* child) {
-        Transform* t = e->transform()->Find(child);
-        return t && t->gameObject()->activeInHierarchy();
+        for (Transform* t = e->transform()->Find(child); t && t != e->transform(); t = t->parent())
+            if (!t->gameObject()->activeSelf()) return false;
+        return e->transform()->Find(child) != nullptr;
     }
     std::string Number(LevelButton* e) { return e->LevelCount->text(); }
     // The entry lies wholly inside the list's window.
@@ -298,6 +300,8 @@ TEST_F(MainMenuScenarioTest, TheLevelListScrollsByDragAndWheelWithoutPressingWha
     LevelButton* last = List()->levels().back().Get();
     EXPECT_EQ(Number(last), std::to_string(UserPrefs::totalLevels()));
     EXPECT_TRUE(InView(last));
+    EXPECT_TRUE(last->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Entry(0)->gameObject()->activeInHierarchy()) << "rows far out of the window are switched off";
     Shot("level-list-end");
     Input::EnqueueScroll({0, 2});
     world.RunFor(0.5f);
