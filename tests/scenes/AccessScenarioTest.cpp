@@ -416,6 +416,14 @@ TEST_F(AccessScenarioTest, Screenshots) {
             wltest::Tap(world, Row("NOT"));
             ASSERT_EQ(CardWord(), "NOT");
             shot(std::string("definition_") + look);
+            Key(KeyCode::Escape);
+            // The bonus words as buttons.
+            wltest::DragWord(world, "ON");
+            world.RunFor(1.5f);
+            wltest::Tap(world, GameObject::Find("Canvas/Hud/SideButtons/BonusButton"));
+            world.RunFor(1.5f);
+            shot(std::string("bonus_words_") + look);
+            Key(KeyCode::Escape);
         }
     }
 }
