@@ -21,6 +21,7 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/storage/Stores.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
@@ -116,6 +117,7 @@ protected:
         return r.yMin() >= view.yMin() && r.yMax() <= view.yMax();
     }
     void OpenListFromHud() {
+        wltest::PassStoryPanel();
         wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/LevelSelectionButton"));
         ASSERT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
         ASSERT_TRUE(world.RunUntil([&] { return List() && !List()->levels().empty(); }, 1));
@@ -155,6 +157,13 @@ TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheCha
     world.RunFor(1);
     EXPECT_EQ(State(), GameState::MAINMENU);
     EXPECT_EQ(Scene(), "MainMenu");
+
+    // The wheel and the daily reward take turns at their animation.
+    auto animating = [&](const char* button) { return MenuButton(button)->GetComponent<Animator>()->enabled(); };
+    ASSERT_TRUE(world.RunUntil([&] { return animating("DailyRewardButton"); }, 3));
+    EXPECT_FALSE(animating("WheelButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return animating("WheelButton"); }, 3));
+    EXPECT_FALSE(animating("DailyRewardButton"));
 
     // The back key on the menu leaves it as it is; settings open over it and close again.
     Input::EnqueueKey(KeyCode::Escape, true);
@@ -240,6 +249,7 @@ TEST_F(MainMenuScenarioTest, TheLevelListReplaysAChapterBuysTheNextAndSendsAPlay
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && GameObject::Find("Canvas/Hud/TopBar"); }, 6));
     EXPECT_EQ(UserPrefs::currentLevel, 3);
     world.RunFor(1);
+    wltest::PassStoryPanel();
 
     // From the pause panel: buy chapter 4; after 1.5 s it is playable and chapter 5 is offered at the next price.
     wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));
