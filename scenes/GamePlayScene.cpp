@@ -262,11 +262,7 @@ GameObject* GamePlayScene::Build() {
     bonusText->fontSizeMax = 44;
     note->SetActive(false);
     // The judgement's shape by the current word: a tick, a star or a cross (the shape-feedback setting).
-    GameObject* badge = Anchored("FeedbackBadge", H, bottom, {400, kDisplayY + 120}, {120, 120});
-    AddImage(badge, "circle", Palette("overlay_dim").WithAlpha(0.85f));
-    hud->feedbackIcon = AddImage(Node("Icon", badge->transform(), {0, 0}, {76, 76}), "icon_check", Palette("white"));
-    hud->feedbackBadge = badge;
-    badge->SetActive(false);
+    AddFeedbackBadge(hud, H, bottom, {400, kDisplayY + 120});
     GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
     AddImage(hintPanel, "panel_rounded", Palette("panel"));
     Text* hintText = Label(Node("HintStringDisplayText", hintPanel->transform(), {0, 0}, {780, 90}), "", 44,
