@@ -28,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterKit.h"
+#include "scenes/StoryKit.h"
 #include "scenes/HudParts.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
@@ -343,5 +344,6 @@ GameObject* GamePlayScene::Build() {
     auto* reference = GameObject::Create("Reference")->AddComponent<Reference>();
     reference->Hud = hud;
     reference->levelManager = flow;
+    StoryKit::BuildLevelDescription();
     return canvas;
 }

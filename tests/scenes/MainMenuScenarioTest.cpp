@@ -116,6 +116,7 @@ protected:
         return r.yMin() >= view.yMin() && r.yMax() <= view.yMax();
     }
     void OpenListFromHud() {
+        wltest::PassStoryPanel();
         wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/LevelSelectionButton"));
         ASSERT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
         ASSERT_TRUE(world.RunUntil([&] { return List() && !List()->levels().empty(); }, 1));
@@ -240,6 +241,7 @@ TEST_F(MainMenuScenarioTest, TheLevelListReplaysAChapterBuysTheNextAndSendsAPlay
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && GameObject::Find("Canvas/Hud/TopBar"); }, 6));
     EXPECT_EQ(UserPrefs::currentLevel, 3);
     world.RunFor(1);
+    wltest::PassStoryPanel();
 
     // From the pause panel: buy chapter 4; after 1.5 s it is playable and chapter 5 is offered at the next price.
     wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));
