@@ -45,6 +45,7 @@ content: deps
 assets: deps
 	/usr/bin/python3 tools/make_sprites.py
 	bash tools/make_sounds.sh
+	/usr/bin/python3 tools/make_clips.py
 
 # `make fuzz SECONDS=N`: every fuzz target for N seconds, built with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build/fuzz (FUZZ_PARALLEL=n runs n at once; FUZZ_TARGETS="A B" picks some).
@@ -57,3 +58,8 @@ fuzz: deps
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWL_SANITIZE=ON -DWL_FUZZ=ON -DWL_BUILD_TESTS=OFF -DWL_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target wl_fuzz
 	bash scripts/fuzz.sh $(FUZZ_DIR) $(SECONDS) $(FUZZ_PARALLEL) $(FUZZ_TARGETS)
+
+# `make soak`: the autoplay bot plays the whole game on a fresh data folder and prints its figures (game and wall
+# time, tasks, challenges, restarts, memory, the slowest frames); `make test` plays its first 40 tasks.
+soak: build
+	WL_SOAK=full $(BUILD_DIR)/tests/tests_soak --gtest_filter='SoakTest.*'

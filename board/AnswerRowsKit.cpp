@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
@@ -105,6 +106,19 @@ TemplateRef AnswerRowsKit::AnswerRowTemplate() {
         auto* row = root.AddComponent<HorizontalLayoutGroup>();
         row->spacing = kRowSpacing;
         row->childAlignment = TextAnchor::MiddleCenter;
+        // A found row opens the word's meaning; the press area is the whole row, gaps included.
+        auto* area = root.AddComponent<Image>();
+        area->color = Color::Clear();
+        auto* press = root.AddComponent<Button>();
+        press->transition = Selectable::Transition::Scale;
+        press->pressedScale = 0.97f;
+        press->SetInteractable(false);
+        Ref<GameObject> self(&root);
+        press->onClick.AddListener([self] {
+            if (!self) return;
+            if (auto* rows = self->transform()->parent() ? self->transform()->parent()->gameObject()->GetComponent<AnswersContainer>() : nullptr)
+                rows->OpenMeaning(self->name());
+        });
     });
 }
 

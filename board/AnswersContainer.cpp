@@ -16,6 +16,8 @@
 #include "platform/engine/base/Debug.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Button.h"
+#include "ui/DefinitionCard.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -95,6 +97,7 @@ wl::Routine AnswersContainer::PopulateRoutine(std::vector<std::string> list) {
         row->SetSiblingIndex(index);
         row->gameObject()->SetName(Upper(word));
         row->gameObject()->SetActive(false);
+        if (auto* press = row->gameObject()->GetComponent<wl::Button>()) press->SetInteractable(false);
         std::vector<WordItem*> slots;
         const int len = static_cast<int>(word.size());
         for (int j = 0; j < std::max(len, row->childCount()); ++j) {
@@ -151,6 +154,23 @@ wl::Transform* AnswersContainer::FindRow(const std::string& word) const {
     return nullptr;
 }
 
+bool AnswersContainer::IsFound(const std::string& word) const {
+    auto slots = SlotsOf(word);
+    if (slots.empty()) return false;
+    for (WordItem* item : slots)
+        if (!item->text || !item->text->enabled()) return false;
+    return true;
+}
+
+void AnswersContainer::OpenMeaning(const std::string& word) {
+    if (IsFound(word)) DefinitionCard::Open(word);
+}
+
+void AnswersContainer::RefreshPress(const std::string& word) {
+    wl::Transform* row = FindRow(word);
+    if (auto* press = row ? row->gameObject()->GetComponent<wl::Button>() : nullptr) press->SetInteractable(IsFound(word));
+}
+
 std::vector<WordItem*> AnswersContainer::SlotsOf(const std::string& word) const {
     std::vector<WordItem*> out;
     wl::Transform* row = FindRow(word);
@@ -188,6 +208,7 @@ void AnswersContainer::RevealSlot(WordItem* item) {
 
 void AnswersContainer::ActiveText(const std::string& word) {
     for (WordItem* item : SlotsOf(word)) RevealSlot(item);
+    RefreshPress(word);
 }
 
 void AnswersContainer::ActiveTextWithEffect(const std::string& word, std::function<void()> onDone) {
@@ -213,6 +234,7 @@ wl::Routine AnswersContainer::RevealRoutine(std::vector<std::string> list, std::
                 if (item) RevealSlot(item.Get());
             }
         }
+        RefreshPress(word);
         co_await wl::WaitForSeconds{0.35f};
     }
     if (onDone) onDone();
@@ -222,6 +244,7 @@ void AnswersContainer::ShowAlreadyCompletedWords(const std::string& word) {
     if (IsBlankWord(word)) return;
     // A word found on an earlier visit looks as it did when it was found: letters on their revealed tiles.
     for (WordItem* item : SlotsOf(word)) RevealSlot(item);
+    RefreshPress(word);
 }
 
 void AnswersContainer::ShowFeatureAnswer(const std::string& word, const std::string& featured_Ans) {
@@ -237,4 +260,5 @@ void AnswersContainer::ShowFeatureAnswer(const std::string& word, const std::str
         item->text->color = featureAnsColor;
         ShowOverlay(item);
     }
+    RefreshPress(word);
 }

@@ -41,6 +41,10 @@ public:
     wl::Transform* FindRow(const std::string& word) const;
     // The slots of that row that are in use (shown), in order.
     std::vector<WordItem*> SlotsOf(const std::string& word) const;
+    // Whether every letter of word's row shows (found, or all its letters bought).
+    bool IsFound(const std::string& word) const;
+    // Opens the card with the meaning of word when its row is found; a row still hidden gives nothing away.
+    void OpenMeaning(const std::string& word);
     // True while the rows' appear sequence is still running.
     bool IsPopulating() const { return populating_.IsRunning(); }
 
@@ -54,6 +58,8 @@ private:
     wl::Routine PopulateRoutine(std::vector<std::string> list);
     wl::Routine RevealRoutine(std::vector<std::string> list, std::function<void()> onDone);
     void RevealSlot(WordItem* item);
+    // A row takes presses (and keyboard focus) once it is found.
+    void RefreshPress(const std::string& word);
 
     wl::RoutineHandle populating_;
     wl::Ref<WordsEffects> effects_;  // found once: a scene walk per found word is too dear

@@ -36,6 +36,8 @@ void LetterKeyboard::Update() {
 }
 
 void LetterKeyboard::OnKey(wl::KeyCode key) {
+    // Control and Alt make shortcuts (Ctrl+Q, Left Control + X), never letters on the wheel.
+    if (wl::Input::controlHeld() || wl::Input::altHeld()) return;
     if (key == wl::KeyCode::Backspace) {
         GiveBackLast();
     } else if (key == wl::KeyCode::Return) {

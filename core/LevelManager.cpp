@@ -16,6 +16,7 @@
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
@@ -148,6 +149,13 @@ void LevelManager::OnEnable() {
 }
 
 void LevelManager::OnDisable() { letterTouched_.Disconnect(); }
+
+void LevelManager::Update() {
+    // Only a task on the board and not yet complete: a second press must not advance the career twice.
+    if (wl::Input::GetKey(wl::KeyCode::LeftControl) && wl::Input::GetKeyDown(wl::KeyCode::X) && currentLevel &&
+        !isLevelCompleted)
+        OnLevelComplete();
+}
 
 void LevelManager::Start() {
     isFirstlaunch = true;

@@ -92,7 +92,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    // The makers' shortcut (Left Control + X completes the task) waits for a Control key in the engine's key set.
+    // The makers' shortcut: Left Control + X completes the task on the board.
+    void Update() override;
 
 private:
     // When the stored task number is past the tasks the file holds, loads the nearest real one instead.

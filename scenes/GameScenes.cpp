@@ -3,6 +3,7 @@
 
 #include "core/Constants.h"
 #include "core/GameManager.h"
+#include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -73,6 +74,12 @@ void BuildIntro() {
 }
 
 void BuildMainMenu() {
+    // Started on its own (the --scene option), no intro has read the player's progress, and none waits to
+    // carry a first-time player into the first task: the menu is shown as on any later launch.
+    if (!GameManager::Instance && !FindObjectOfType<IntroScene>(true)) {
+        UserPrefs::Load();
+        UserPrefs::isFirstlaunch = false;
+    }
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     BuildManagers();
 }

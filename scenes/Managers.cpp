@@ -10,6 +10,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/Panels.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
@@ -20,7 +21,6 @@
 #include "ui/FadeController.h"
 #include "ui/Loading.h"
 #include "ui/LoadingSpinner.h"
-#include "ui/MainMenu.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUp.h"
 #include "ui/SaveWatch.h"
@@ -250,22 +250,7 @@ void RegisterSharedTemplates() {
         root.AddComponent<Loading>()->loadingFill = fill;
     }));
 
-    Resources::RegisterTemplate("Menus/MainMenu", MakeTemplate("MainMenu", [](GameObject& root) {
-        root.AddComponent<Canvas>();
-        auto* menu = root.AddComponent<MainMenu>();
-        GameObject* content = Fill("Content", root.transform());
-        AddImage(Fill("Background", content->transform()), "bg_menu", Color::White(), true);
-        AddImage(Node("Logo", content->transform(), {0, 520}, {900, 300}), "logo");
-        Ref<MainMenu> ref(menu);
-        AddButton(content->transform(), "PlayButton", "Play", {0, -60}, {560, 180}, "button_pill_primary", [ref] {
-            if (ref) ref->OnClickPlay();
-        });
-        AddButton(content->transform(), "DailyChallengeButton", "Daily Challenge", {0, -280}, {560, 150},
-                  "button_pill_secondary", [ref] {
-                      if (ref) ref->OnClickDailyChallenge();
-                  });
-        menu->content = content;
-    }));
+    RegisterMainMenuTemplate();
 }
 
 }  // namespace game_scenes

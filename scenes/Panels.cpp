@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/UiKit.h"
+#include "ui/DefinitionCard.h"
 #include "ui/PanelAnimationEvents.h"
 #include "ui/PopUp.h"
 
@@ -538,11 +539,36 @@ void BuildBonusWords(GameObject& root) {
     Hero(p.card, "star_gold", {0, 410}, 170, Palette("accent_light"));
     Body(p.card, "Message", "Find extra words that are not\nin the rows to earn coins.", {0, 245}, {820, 140}, 44);
     // The words found so far, so the player sees what counted.
-    GameObject* found = Node("FoundWords", p.card, {0, 105}, {820, 120});
+    GameObject* found = Node("FoundWords", p.card, {0, 105}, {820, 150});
     AddImage(found, "panel_rounded", Palette("accent_light").WithAlpha(0.35f));
-    u->bonusWordsTxt = Body(found->transform(), "Words", "", {0, 0}, {780, 110}, 40);
+    u->bonusWordsTxt = Body(found->transform(), "Words", "", {0, 0}, {780, 140}, 40);
     u->bonusWordsTxt->autoSize = true;
     u->bonusWordsTxt->fontSizeMax = 40;
+    // Each word found is a chip that opens its meaning; the text above stands in when there are more words.
+    GameObject* chips = Node("WordButtons", found->transform(), {0, 0}, {800, 140});
+    auto* grid = chips->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {250, 64};
+    grid->spacing = {14, 12};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    for (int i = 0; i < 6; ++i) {
+        Button* chip = AddButton(chips->transform(), "Word" + std::to_string(i + 1), "", {}, {250, 64},
+                                 "button_pill_secondary", nullptr);
+        Ref<Button> self(chip);
+        chip->onClick.AddListener([self] {
+            if (!self) return;
+            if (auto* label = self->transform()->Find("Label")) DefinitionCard::Open(label->gameObject()->GetComponent<Text>()->text());
+        });
+        Text* label = chip->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+        label->fontSize = 34;
+        label->wrap = false;
+        label->autoSize = true;
+        label->fontSizeMax = 34;
+        label->fontSizeMin = 20;
+        u->bonusWordButtons.push_back(chip);
+        chip->gameObject()->SetActive(false);
+    }
 
     Text* count = nullptr;
     u->ProgressFill = ProgressBar(p.card, "Progress", {0, -15}, {700, 86}, &count);
@@ -711,6 +737,47 @@ void BuildSpecialOffer(GameObject& root) {
     Finish(p);
 }
 
+// The meaning of a found word: a card over everything, closed by its cross, the backdrop or the back key.
+void BuildDefinitionCard(GameObject& root) {
+    root.AddComponent<Canvas>()->sortingOrder = kPanelOrder + 80;  // over the panel it was opened from
+    auto* card = root.AddComponent<DefinitionCard>();
+    Ref<DefinitionCard> self(card);
+    auto close = [self] {
+        if (self) self->Close();
+    };
+    GameObject* backdrop = Fill("Backdrop", root.transform());
+    AddImage(backdrop, "", Palette("overlay_dim").WithAlpha(0.6f), true);
+    backdrop->AddComponent<Button>()->onClick.AddListener(close);
+    const Vector2 size{880, 900};
+    GameObject* box = Node("Card", root.transform(), {0, 0}, size);
+    AddImage(box, "panel_bordered", Color::White(), true);
+    Text* word = Label(Node("Word", box->transform(), {0, size.y / 2 - 110}, {640, 110}), "", 72, Palette("text_dark"));
+    word->wrap = false;
+    word->autoSize = true;
+    word->fontSizeMax = 72;
+    word->fontSizeMin = 36;
+    card->wordTxt = word;
+    AddImage(Node("Rule", box->transform(), {0, size.y / 2 - 185}, {700, 6}), "", Palette("panel_border"));
+    Text* meaning = Body(box->transform(), "Meaning", "", {0, -40}, {760, 620}, 44);
+    meaning->alignment = Text::HorizontalAlignment::Left;
+    meaning->autoSize = true;
+    meaning->fontSizeMax = 44;
+    meaning->fontSizeMin = 24;
+    card->meaningTxt = meaning;
+    GameObject* go = Node("CloseButton", box->transform(), {size.x / 2 - 46, size.y / 2 - 46}, {130, 136});
+    AddImage(go, "button_round_primary", Color::White(), true);
+    AddImage(Node("Icon", go->transform(), {0, 5}, {70, 70}), "icon_close", Palette("text_light"));
+    go->AddComponent<Button>()->onClick.AddListener(close);
+    auto open = std::make_shared<AnimationClip>("Open");
+    open->AddCurve("Backdrop", AnimProperty::Alpha, {{0, 0}, {0.2f, 1}});
+    open->AddScale("Card", {{0, 0.8f, Ease::OutBack}, {0.25f, 1}});
+    box->AddComponent<CanvasGroup>();
+    backdrop->AddComponent<CanvasGroup>();
+    auto* animator = root.AddComponent<Animator>();
+    animator->AddState("Open", open);
+    animator->Play("Open");
+}
+
 struct Entry {
     const char* path;
     GameState state;
@@ -745,6 +812,7 @@ void RegisterPanelTemplates() {
         const std::string name = std::string(e.path).substr(std::string("Panels/").size());
         Resources::RegisterTemplate(e.path, MakeTemplate(name, e.build));
     }
+    Resources::RegisterTemplate(DefinitionCard::TemplatePath, MakeTemplate("DefinitionCard", BuildDefinitionCard));
 }
 
 std::vector<SubMenu> PanelSubMenus() {

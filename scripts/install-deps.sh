@@ -10,12 +10,16 @@ PACKAGES=(
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libcli11-dev
+  # video clips (decoding)
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # packaging (make package: CPack reads the library dependencies with dpkg-shlibdeps)
   dpkg-dev file
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # content tools (word lists, glosses, sound, sprites, fonts)
   python3 python3-pil scowl wordnet-base hunspell-en-us hunspell-en-gb hunspell-en-ca hunspell-en-au sox fonts-comfortaa fonts-quicksand
+  # story assets: the clips are encoded with ffmpeg, the character's voice is spoken by espeak-ng
+  ffmpeg espeak-ng
 )
 
 missing=()

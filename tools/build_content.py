@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from content.career import CareerBuilder  # noqa: E402
 from content.challenges import ChallengeBuilder, WordNet  # noqa: E402
+from content.definitions import Definitions  # noqa: E402
 from content.database import write_dictionary_db, write_level_db  # noqa: E402
 from content.report import print_report  # noqa: E402
 from content.words import WordStore  # noqa: E402
@@ -53,8 +54,10 @@ def main():
 
     DATA_DIR.mkdir(exist_ok=True)
     write_level_db(DATA_DIR / "WordLevel.db", tasks, challenges)
-    write_dictionary_db(DATA_DIR / "Dictionary.db", store.dictionary)
-    print(f"{len(tasks)} tasks, {len(challenges)} challenges, {len(store.dictionary)} words")
+    definitions = Definitions().table(store.dictionary)
+    write_dictionary_db(DATA_DIR / "Dictionary.db", store.dictionary, definitions)
+    defined = len({row[0] for row in definitions})
+    print(f"{len(tasks)} tasks, {len(challenges)} challenges, {len(store.dictionary)} words, {defined} with meanings")
     if career.short:
         print(f"tasks with fewer answers than their place on the curve asks: {career.short}")
     print_report(DATA_DIR, store, tasks, len(challenge_builder.hand_used), story_words_missing(store))

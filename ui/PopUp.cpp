@@ -771,16 +771,26 @@ void PopUp::SetUpBonusWords() {
     SetShown(Sound, N >= B);
     previosProgressFill = 0;
     currentProgressFill = B > 0 ? static_cast<float>(N) / B : 0;
-    if (bonusWordsTxt) {
-        std::string list;
-        if (UserPrefs::allNewWords)
-            for (const std::string& w : *UserPrefs::allNewWords) {
-                if (w == UserPrefs::EmptyBonusSlot || w.empty()) continue;
-                std::string upper = w;
-                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                list += (list.empty() ? "" : "  \u00b7  ") + upper;
-            }
-        SetText(bonusWordsTxt, list.empty() ? "No bonus words yet" : list);
+    std::vector<std::string> found;
+    if (UserPrefs::allNewWords)
+        for (const std::string& w : *UserPrefs::allNewWords) {
+            if (w == UserPrefs::EmptyBonusSlot || w.empty()) continue;
+            std::string upper = w;
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            found.push_back(upper);
+        }
+    std::string list;
+    for (const std::string& w : found) list += (list.empty() ? "" : "  \u00b7  ") + w;
+    SetText(bonusWordsTxt, list.empty() ? "No bonus words yet" : list);
+    const bool asButtons = !found.empty() && found.size() <= bonusWordButtons.size();
+    if (bonusWordsTxt) bonusWordsTxt->gameObject()->SetActive(!asButtons);
+    for (size_t i = 0; i < bonusWordButtons.size(); ++i) {
+        wl::Button* chip = bonusWordButtons[i].Get();
+        if (!chip) continue;
+        const bool shown = asButtons && i < found.size();
+        chip->gameObject()->SetActive(shown);
+        if (wl::Transform* label = shown ? chip->transform()->Find("Label") : nullptr)
+            if (auto* t = label->gameObject()->GetComponent<wl::Text>()) t->SetText(found[i]);
     }
 }
 

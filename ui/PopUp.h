@@ -19,6 +19,7 @@
 #include "ui/SubMenu.h"
 
 namespace wl {
+class Button;
 class Image;
 class Text;
 class Transform;
@@ -60,6 +61,8 @@ public:
 
     // Bonus words: the words found towards the next reward, as the player reads them.
     wl::Ref<wl::Text> bonusWordsTxt;
+    // One button per word, each opening the word's meaning (the text shows instead when the words outnumber them).
+    std::vector<wl::Ref<wl::Button>> bonusWordButtons;
 
     // In-game challenge offer.
     wl::Ref<wl::GameObject> FreePlayGroup, RewardedVideoGroup;

@@ -87,6 +87,7 @@ void Input::ProcessFrame() {
                     break;
                 }
                 up_[Index(e.key)] = true;
+                onKeyUp.Invoke(e.key);
                 break;
             case InputEvent::Kind::Text:
                 if (!keyboardCaptured_) text_ += e.text;

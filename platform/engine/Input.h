@@ -25,6 +25,8 @@ enum class KeyCode {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // Modifiers: held alongside another key (Left Control + X); they type nothing.
+    LeftControl, RightControl, LeftShift, RightShift, LeftAlt, RightAlt,
     Count
 };
 
@@ -60,6 +62,13 @@ public:
     static bool GetKey(KeyCode key) { return held_[Index(key)]; }
     static bool GetKeyDown(KeyCode key) { return down_[Index(key)]; }
     static bool GetKeyUp(KeyCode key) { return up_[Index(key)]; }
+    // Either Control, Shift or Alt key held.
+    static bool controlHeld() { return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl); }
+    static bool shiftHeld() { return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift); }
+    static bool altHeld() { return GetKey(KeyCode::LeftAlt) || GetKey(KeyCode::RightAlt); }
+    // Takes this frame's press and release of key for the caller: GetKeyDown and GetKeyUp read false for
+    // everyone after it (a card on top answers the back key, the screen under it does not).
+    static void Use(KeyCode key) { down_[Index(key)] = up_[Index(key)] = false; }
     // Text typed this frame (letters the keyboard produced).
     static const std::string& inputString() { return text_; }
 
@@ -76,6 +85,8 @@ public:
     static inline Event<const PointerEvent&> onPointer;
     // Each key press, as it is applied.
     static inline Event<KeyCode> onKeyDown;
+    // Each key release, as it is applied (before any Update of the frame reads GetKeyUp).
+    static inline Event<KeyCode> onKeyUp;
 
     // A full-screen layer that owns the keyboard while it shows (an ad): key and text events then reach only
     // onCapturedKeyUp, and GetKey*, inputString and onKeyDown see nothing, as a phone's back key goes to the

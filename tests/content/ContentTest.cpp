@@ -272,6 +272,10 @@ TEST(ContentTest, TablesHaveTheColumnsTheGameMaps) {
          {{"id", "INTEGER", false}, {"word", "TEXT", false}, {"wlen", "INTEGER", false}, {"isrewarded", "INTEGER", false}},
          false},
         {"Dictionary.db", "searchedwords", {{"id", "INTEGER", false}, {"word", "TEXT", false}}, false},
+        {"Dictionary.db", "definitions",
+         {{"word", "TEXT", false}, {"pos", "TEXT", false}, {"baseform", "TEXT", false}, {"sense1", "TEXT", false},
+          {"sense2", "TEXT", false}},
+         false},
     };
     std::vector<std::string> problems;
     for (const auto& schema : tables) {
@@ -501,6 +505,45 @@ TEST(ContentTest, DictionaryHoldsOnlyLowerCaseWords) {
     SQLite::Statement searched(db, "SELECT COUNT(*) FROM searchedwords");
     ASSERT_TRUE(searched.executeStep());
     if (searched.getColumn(0).getInt() != 0) problems.push_back("searchedwords must ship empty");
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
+// The meanings the definition card shows: for dictionary words only, short, plain text, and nearly every answer.
+TEST(ContentTest, DefinitionsAreShortPlainAndCoverTheAnswers) {
+    SQLite::Database db(DataPath("Dictionary.db"), SQLite::OPEN_READONLY);
+    std::set<std::string> dictionary;
+    for (SQLite::Statement q(db, "SELECT word FROM allwords"); q.executeStep();) dictionary.insert(q.getColumn(0).getString());
+    const std::set<std::string> kinds = {"noun", "verb", "adjective", "adverb"};
+    std::vector<std::string> problems;
+    std::map<std::string, int> rowsPerWord;
+    SQLite::Statement q(db, "SELECT word, pos, baseform, sense1, sense2 FROM definitions");
+    while (q.executeStep()) {
+        const std::string word = q.getColumn(0).getString();
+        const std::string row = "definition of '" + word + "': ";
+        if (!dictionary.count(word)) problems.push_back(row + "not a dictionary word");
+        if (!kinds.count(q.getColumn(1).getString())) problems.push_back(row + "unknown part of speech");
+        const std::string base = q.getColumn(2).getString();
+        if (base == word || (!base.empty() && !AllIn(base, 'a', 'z'))) problems.push_back(row + "bad base form " + base);
+        for (int c : {3, 4}) {
+            const std::string sense = q.getColumn(c).getString();
+            if (c == 3 && sense.size() < 3) problems.push_back(row + "no first sense");
+            // The card lays out rich text: a stray bracket would start a tag.
+            if (sense.size() > 120 || sense.find_first_of("<>\n") != std::string::npos)
+                problems.push_back(row + "sense too long or not plain: " + sense);
+        }
+        ++rowsPerWord[word];
+    }
+    for (const auto& [word, n] : rowsPerWord)
+        if (n > 2) problems.push_back(word + ": more than two parts of speech");
+
+    SQLite::Database levels(DataPath("WordLevel.db"), SQLite::OPEN_READONLY);
+    std::set<std::string> answers, missing;
+    for (SQLite::Statement t(levels, "SELECT words FROM levelwords"); t.executeStep();)
+        for (const std::string& w : Split(t.getColumn(0).getString(), ';')) answers.insert(Lower(w));
+    for (const std::string& w : answers)
+        if (!rowsPerWord.count(w)) missing.insert(w);
+    // WordNet leaves out the little words (the, and, from); everything else must have a meaning.
+    EXPECT_LT(missing.size() * 50, answers.size()) << missing.size() << " answers without a meaning";
     EXPECT_TRUE(problems.empty()) << Join(problems);
 }
 

@@ -12,7 +12,7 @@
 #include "support/RecordingAnalytics.h"
 #include "ui/IntroScene.h"
 #include "ui/Loading.h"
-#include "ui/MainMenu.h"
+#include "ui/MainMenuScript.h"
 
 using namespace wl;
 
@@ -92,11 +92,14 @@ TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
     EXPECT_EQ(Count("Intro:VideoStarted"), 0);
     ASSERT_TRUE(world.RunUntil([&] { return ActiveScene() == "MainMenu"; }, 2));
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 1));
-    auto* menu = FindObjectOfType<MainMenu>();
+    auto* menu = FindObjectOfType<MainMenuScript>();
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->content->activeSelf());  // shown on later launches
+    EXPECT_TRUE(menu->gameObject()->activeSelf());  // shown on later launches
     // To the challenge and back by its menu button: Play then means the career again.
-    wltest::Tap(world, GameObject::Find("MainMenu(Clone)/Content/DailyChallengeButton"));
+    GameObject* challenge = nullptr;
+    ASSERT_TRUE(world.RunUntil([&] { return (challenge = GameObject::Find("MainMenu(Clone)/Content/DailyChallengeButton")) != nullptr; }, 2));
+    menu->OnAdvanceDayClick();  // the challenge waits a day after the first launch
+    wltest::Tap(world, challenge);
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::DAILYCHALLENGE; }, 5));
     EXPECT_EQ(ActiveScene(), "DailyChallenge");
     EXPECT_TRUE(UserPrefs::isDailyChellange());

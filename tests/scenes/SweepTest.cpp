@@ -24,7 +24,8 @@
 #include "ui/Hud.h"
 #include "ui/IntroScene.h"
 #include "ui/Loading.h"
-#include "ui/MainMenu.h"
+#include "ui/MainMenuAnimHandler.h"
+#include "ui/MainMenuScript.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUp.h"
 #include "ui/SoundManager.h"
@@ -93,7 +94,7 @@ const std::map<std::string, std::function<void()>>& SceneChecks() {
              EXPECT_EQ(sm->clips.size(), static_cast<size_t>(kSoundNamesCount - 1));
              EXPECT_TRUE(FadeController::Instance && FadeController::Instance->animator && FadeController::Instance->img);
              EXPECT_EQ(GameManager::Instance->currentState, GameState::MAINMENU);
-             EXPECT_NE(FindObjectOfType<MainMenu>(), nullptr);
+             EXPECT_NE(FindObjectOfType<MainMenuScript>(true), nullptr);
          }},
     };
     return checks;
@@ -132,11 +133,18 @@ TEST_F(SweepTest, EveryTemplateInstantiatesWithItsParts) {
          }},
         {"Menus/MainMenu",
          [](GameObject* go) {
-             auto* menu = go->GetComponent<MainMenu>();
+             auto* menu = go->GetComponent<MainMenuScript>();
              ASSERT_NE(menu, nullptr);
-             EXPECT_TRUE(menu->content);
-             EXPECT_NE(go->transform()->Find("Content/PlayButton"), nullptr);
-             EXPECT_NE(go->transform()->Find("Content/DailyChallengeButton"), nullptr);
+             EXPECT_TRUE(menu->coinsDisplay && menu->HintsCount && menu->AnsCount && menu->txtTimeDue && menu->lockImage);
+             EXPECT_TRUE(menu->header && menu->footer && menu->playBtn && menu->ChallengeBtn);
+             EXPECT_TRUE(menu->connectConfirmationPanel && menu->disConnectConfirmationPanel);
+             for (const char* button : {"PlayButton", "DailyChallengeButton", "Header/SettingsButton", "Footer/StoreButton",
+                                        "Footer/ShareButton", "WheelButton", "DailyRewardButton"})
+                 EXPECT_NE(go->transform()->Find(std::string("Content/") + button), nullptr) << button;
+             EXPECT_NE(go->transform()->Find("Content/CharacterSpot"), nullptr);
+             auto* turns = go->GetComponent<MainMenuAnimHandler>();
+             ASSERT_NE(turns, nullptr);
+             EXPECT_TRUE(turns->spinnerWheel && turns->dailyReward);
          }},
     };
     // The pop-up panels: the state each one belongs to, its buttons by name and the references its PopUp reads.

@@ -16,6 +16,9 @@ DICTIONARY_SCHEMA = (
     "CREATE TABLE searchedwords (id INTEGER, word TEXT)",
     "CREATE INDEX allwords_word ON allwords (word)",
     "CREATE INDEX searchedwords_word ON searchedwords (word)",
+    # What a word means, for the definition card: one row per part of speech, most used first.
+    "CREATE TABLE definitions (word TEXT, pos TEXT, baseform TEXT, sense1 TEXT, sense2 TEXT)",
+    "CREATE INDEX definitions_word ON definitions (word)",
 )
 
 
@@ -53,8 +56,10 @@ def write_level_db(path, tasks, challenges):
     _write(path, LEVEL_SCHEMA, fill)
 
 
-def write_dictionary_db(path, words):
+def write_dictionary_db(path, words, definitions):
     def fill(con):
         con.executemany("INSERT INTO allwords (id, word, wlen, isrewarded) VALUES (?, ?, ?, 0)",
                         [(i, w, len(w)) for i, w in enumerate(words, start=1)])
+        con.executemany("INSERT INTO definitions (word, pos, baseform, sense1, sense2) VALUES (?, ?, ?, ?, ?)",
+                        definitions)
     _write(path, DICTIONARY_SCHEMA, fill)
