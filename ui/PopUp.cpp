@@ -332,7 +332,10 @@ void PopUp::EscapeAction() {
         case GameState::LEVELCOMPLETE:
         case GameState::WORDCOMPLETE:
         case GameState::WHEELOFFORTUNE:
-        case GameState::SELECTCARD: return;
+        case GameState::SELECTCARD:
+        // The loading screen finishes the change of scene it stands for: going back from it left the state
+        // machine in LOADING on the new screen, or the menu's state over the career.
+        case GameState::LOADING: return;
         case GameState::DAILYCHALLENGECOMPLETE: OnButtonPress("Home"); return;
         default: BackButton(); return;
     }

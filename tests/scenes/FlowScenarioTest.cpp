@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
@@ -116,6 +117,24 @@ TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
     world.RunFor(3);
     EXPECT_EQ(ActiveScene(), "GamePlay");
     EXPECT_TRUE(UserPrefs::isCareerMode());
+}
+
+TEST_F(FlowScenarioTest, TheBackKeyDuringTheLoadingScreenChangesNothing) {
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::LOADING && FindObjectOfType<Loading>(); }, 10));
+    // Pressed at every moment of the change of screen, the back key leaves the loading screen to finish its work.
+    for (int i = 0; i < 400 && State() != GameState::GAMEPLAY; ++i) {
+        Input::EnqueueKey(KeyCode::Escape, true);
+        world.Step();
+        Input::EnqueueKey(KeyCode::Escape, false);
+        world.Step();
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 5));
+    world.RunFor(5);
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    EXPECT_EQ(ActiveScene(), "GamePlay");
+    EXPECT_EQ(FindObjectOfType<Loading>(), nullptr);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "scenes/GameScenes.h"
 #include "support/CareerPlay.h"
 #include "support/Player.h"
+#include "board/AnswersContainer.h"
+#include "ui/DefinitionCard.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
 
@@ -65,6 +67,27 @@ bool Contains(const std::string& name, std::initializer_list<const char*> parts)
     for (const char* p : parts)
         if (name.find(p) != std::string::npos) return true;
     return false;
+}
+
+// The wheel takes a word: as the scenario tests judge it, except that the auto-answer button may still be held
+// back (it stays so on a task started afresh by a later launch, which does not stop a swipe).
+bool LettersTakeAWord() {
+    Hud* hud = FindObjectOfType<Hud>();
+    if (!hud) return false;
+    const bool held = hud->enableGetAutoAns;
+    hud->enableGetAutoAns = true;
+    const bool ready = wltest::WheelReady();
+    hud->enableGetAutoAns = held;
+    return ready;
+}
+
+// A word's answer row: on the board and filled, on the board and still to find, or not on the board (the first
+// tasks lay out one word at a time).
+enum class Row { Filled, Open, Absent };
+Row RowOf(const std::string& word) {
+    Hud* hud = FindObjectOfType<Hud>();
+    if (!hud || !hud->answersContainer || hud->answersContainer->SlotsOf(word).empty()) return Row::Absent;
+    return wltest::RowShown(word) ? Row::Filled : Row::Open;
 }
 
 }  // namespace
@@ -115,6 +138,7 @@ SoakBot::SoakBot(std::filesystem::path folder, SoakOptions options)
     sink_ = Debug::AddSink([this](LogLevel level, const std::string& line) {
         // Lines may come from the game's writer threads; the bot reads them between frames only.
         std::lock_guard<std::mutex> hold(linesMutex_);
+        if (std::getenv("WL_SOAK_LOG")) std::fprintf(stderr, "log: %s\n", line.c_str());
         lastLines_.push_back((level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "  ") + line);
         if (lastLines_.size() > 25) lastLines_.pop_front();
         if (level == LogLevel::Error && !firstError_) firstError_ = line;
@@ -225,6 +249,7 @@ void SoakBot::Tick() {
     if (GameObject::Find(HouseAdNetwork::kScreenName)) return HandleAd();
     if (GameObject* skip = GameObject::Find("IntroCanvasRoot/SkipButton"); skip && skip->activeInHierarchy())
         return TapObject(skip, "skip the intro");
+    if (DefinitionCard* card = DefinitionCard::Showing()) return HandleDefinition(*card);
     if (PopUp* panel = OpenPanel()) return HandlePanel(*panel);
     const auto state = static_cast<GameState>(State());
     if (state == GameState::MAINMENU) {
@@ -239,7 +264,15 @@ void SoakBot::Tick() {
             }
         return Settle(0.1f);
     }
-    if (state == GameState::GAMEPLAY && Scene() == "GamePlay" && wltest::WheelReady()) return PlayCareerTurn();
+    if (state == GameState::GAMEPLAY && Scene() == "GamePlay" && LettersTakeAWord()) {
+        // The auto-answer button comes up with the letters, except on a task started afresh by a later launch,
+        // where it stays held back: then the letters are taken once they have stood for a moment.
+        const double at = static_cast<double>(frames_) * kFrameSeconds;
+        if (lettersStandSince_ < 0) lettersStandSince_ = at;
+        if (wltest::WheelReady() || at - lettersStandSince_ > 3) return PlayCareerTurn();
+        return Settle(0.1f);
+    }
+    lettersStandSince_ = -1;
     // A screen the bot has no plan for: after a moment, whatever a player would try (a button, the back key).
     const double now = static_cast<double>(frames_) * kFrameSeconds;
     if (idleSince_ < 0 || now - idleSince_ > 8) idleSince_ = now;
@@ -282,7 +315,7 @@ void SoakBot::PlayCareerTurn() {
     // After a restart, every answer found before it must be shown again.
     if (foundCheckTask_ == UserPrefs::currentLevel) {
         for (const std::string& w : foundBeforeRestart_)
-            if (!wltest::RowShown(w)) {
+            if (RowOf(w) == Row::Open) {
                 Stop("lost progress", "the answer " + w + " of task " + std::to_string(foundCheckTask_) +
                                           " was found before the restart and is not shown after it");
                 return;
@@ -292,14 +325,14 @@ void SoakBot::PlayCareerTurn() {
     if (tasksSinceRestart_ >= options_.restartEvery) {
         foundBeforeRestart_.clear();
         for (const std::string& w : task->words)
-            if (wltest::RowShown(w)) foundBeforeRestart_.insert(w);
+            if (RowOf(w) == Row::Filled) foundBeforeRestart_.insert(w);
         foundCheckTask_ = UserPrefs::currentLevel;
         return Restart("every " + std::to_string(options_.restartEvery) + " tasks");
     }
 
     std::vector<std::string> unfound;
     for (const std::string& w : task->words)
-        if (!wltest::RowShown(w)) unfound.push_back(w);
+        if (RowOf(w) == Row::Open) unfound.push_back(w);
     if (unfound.empty()) return Settle(0.2f);  // the last word's letters are landing
 
     std::uniform_real_distribution<double> roll(0, 1);
@@ -358,19 +391,11 @@ void SoakBot::PlayCareerTurn() {
 
 void SoakBot::Spell(const std::string& word, const std::string& why) {
     Did(why + ": " + word);
-    if (std::getenv("WL_SOAK_TRACE")) {
-        Hud* hud = FindObjectOfType<Hud>();
-        std::fprintf(stderr, "trace: spell %s state %d ready %d letters %s ad %d pending %d\n", word.c_str(), State(),
-                     wltest::WheelReady(), hud ? hud->allLetters.c_str() : "-",
-                     GameObject::Find(HouseAdNetwork::kScreenName) != nullptr, 0);
-    }
     wltest::DragWord(world_, word);
-    if (std::getenv("WL_SOAK_TRACE")) std::fprintf(stderr, "trace: after drag word [%s]\n", Hud::currentWord.c_str());
     Settle(1.2f);
     // The flight into the row grows with the distance; a task may also end with this word.
-    world_.RunUntil([&] { return wltest::RowShown(word) || State() != static_cast<int>(GameState::GAMEPLAY); }, 3);
-    if (State() == static_cast<int>(GameState::GAMEPLAY) && FindObjectOfType<Hud>() && !LevelManager::isLevelCompleted &&
-        !wltest::RowShown(word))
+    world_.RunUntil([&] { return RowOf(word) != Row::Open || State() != static_cast<int>(GameState::GAMEPLAY); }, 3);
+    if (State() == static_cast<int>(GameState::GAMEPLAY) && RowOf(word) == Row::Open)
         Stop("mismatch", "spelled the answer " + word + " of task " + std::to_string(UserPrefs::currentLevel) +
                              " and its row never filled");
 }
@@ -425,6 +450,19 @@ void SoakBot::HandlePanel(PopUp& panel) {
     Settle(0.4f);
 }
 
+void SoakBot::HandleDefinition(DefinitionCard& card) {
+    if (figures_.panels.insert("DEFINITION").second) ++figures_.panelsSeen;
+    Settle(1.0f);  // the player reads what the word means
+    if (DefinitionCard::Showing() != &card) return;
+    for (Button* b : LiveButtons(card.gameObject()))
+        if (Contains(b->gameObject()->name(), {"Close"})) return TapObject(b->gameObject(), "close the definition of " + card.word());
+    Did("the back key on the definition of " + card.word());
+    Input::EnqueueKey(KeyCode::Escape, true);
+    world_.Step();
+    Input::EnqueueKey(KeyCode::Escape, false);
+    world_.Step();
+}
+
 void SoakBot::HandleAd() {
     GameObject* close = GameObject::Find(HouseAdNetwork::kCloseButtonName);
     if (close && close->activeInHierarchy()) {
@@ -462,15 +500,6 @@ void SoakBot::Check() {
         Stop("error line", *error);
         return;
     }
-    if (std::getenv("WL_SOAK_TRACE")) {
-        static long long lastCoins = -1, lastLedger = -1;
-        if (UserPrefs::TotalCoins != lastCoins || ledger_ != lastLedger) {
-            std::fprintf(stderr, "trace: coins %d ledger %lld after %s\n", UserPrefs::TotalCoins, kStartCoins + ledger_,
-                         lastActions_.empty() ? "-" : lastActions_.back().c_str());
-            lastCoins = UserPrefs::TotalCoins;
-            lastLedger = ledger_;
-        }
-    }
     const int playing = UserPrefs::playingLevel;
     if (lastPlaying_ >= 0 && playing > lastPlaying_) {
         figures_.tasks += 1;
@@ -482,8 +511,8 @@ void SoakBot::Check() {
     figures_.peakRssKb = std::max(figures_.peakRssKb, rss);
 
     const auto state = static_cast<GameState>(State());
-    const bool calm = !GameObject::Find(HouseAdNetwork::kScreenName) && !OpenPanel() &&
-                      ((state == GameState::GAMEPLAY && wltest::WheelReady()) || state == GameState::MAINMENU);
+    const bool calm = !GameObject::Find(HouseAdNetwork::kScreenName) && !OpenPanel() && !DefinitionCard::Showing() &&
+                      ((state == GameState::GAMEPLAY && LettersTakeAWord()) || state == GameState::MAINMENU);
     if (calm) CheckCoins();
 
     const double now = static_cast<double>(frames_) * kFrameSeconds;
@@ -524,7 +553,7 @@ std::uint64_t SoakBot::Signature() const {
         if (b->gameObject()->activeInHierarchy() && b->IsInteractable()) ++live;
     mix(static_cast<std::uint64_t>(live));
     if (const Task* task = ShownTask())
-        for (const std::string& w : task->words) mix(wltest::RowShown(w) ? 1 : 0);
+        for (const std::string& w : task->words) mix(static_cast<std::uint64_t>(RowOf(w)));
     return h;
 }
 
@@ -555,7 +584,7 @@ bool SoakBot::Stop(const std::string& kind, const std::string& detail) {
 void SoakBot::Did(const std::string& action) {
     lastActions_.push_back(std::to_string(static_cast<int>(static_cast<double>(frames_) * kFrameSeconds)) + " s  " +
                            action);
-    if (lastActions_.size() > 20) lastActions_.pop_front();
+    if (lastActions_.size() > 30) lastActions_.pop_front();
 }
 
 void SoakBot::Frame(double ms) {

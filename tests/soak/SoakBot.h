@@ -19,6 +19,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/base/Debug.h"
 
+class DefinitionCard;
 class PopUp;
 namespace wl {
 class Button;
@@ -79,6 +80,7 @@ private:
     void PlayCareerTurn();
     void HandlePanel(PopUp& panel);
     void HandleAd();
+    void HandleDefinition(DefinitionCard& card);
     void Explore(bool orBack);
     void OnTaskFinished();
 
@@ -130,6 +132,7 @@ private:
     int foundCheckTask_ = -1;
     double resultShownAt_ = -1;
     double idleSince_ = -1;
+    double lettersStandSince_ = -1;
     wl::Ref<PopUp> readPanel_;     // the result panel being read
     wl::Ref<PopUp> countedPanel_;  // the step panel whose pay the ledger took
 
