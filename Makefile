@@ -38,9 +38,11 @@ bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target wl_bench
 	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true $(ARGS); done
 
-# Content and asset generators use Debian's Python (it has PIL); their output is committed.
-content: deps
-	/usr/bin/python3 tools/build_content.py
+# Content and asset generators use Debian's Python (it has PIL); their output is committed. The challenges'
+# crossword layouts come from the game's own generator, built first.
+content: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target wl_crossword_layout
+	/usr/bin/python3 tools/build_content.py --layout $(BUILD_DIR)/wl_crossword_layout
 
 assets: deps
 	/usr/bin/python3 tools/make_sprites.py

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/base/Statics.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Graphic.h"
 #include "ui/Hud.h"
 
@@ -41,7 +42,8 @@ void LetterKeyboard::OnKey(wl::KeyCode key) {
     if (key == wl::KeyCode::Backspace) {
         GiveBackLast();
     } else if (key == wl::KeyCode::Return) {
-        Submit();
+        // With the focus ring on a button, Enter presses that button instead.
+        if (!wl::FocusNavigator::ringShown()) Submit();
     } else if (char letter = wl::LetterForKey(key)) {
         TypeLetter(letter);
     }

@@ -1,10 +1,14 @@
 // One flying letter's life: appear, wait, fly, land.
 #include "board/MoveText.h"
 
+#include <cctype>
+
 #include "board/AnswersContainer.h"
 #include "board/AppearTween.h"
+#include "board/CrosswordsAlgorithm.h"
 #include "board/WordItem.h"
 #include "board/WordsEffects.h"
+#include "core/DailyChallengeManager.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +17,15 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 #include "ui/Hud.h"
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
 
 MoveText::MoveText() {
     RegisterMethod("ScaleDone", [this] { ScaleDone(); });
@@ -100,11 +113,21 @@ void MoveText::Arrive() {
         if (target) {
             auto* item = target->gameObject()->GetComponent<WordItem>();
             wl::Text* label = item && item->text ? item->text.Get() : target->gameObject()->GetComponentInChildren<wl::Text>(true);
-            if (label) label->SetEnabled(true);
+            if (label) {
+                label->SetEnabled(true);
+                // A board tile hides its letter by its text object.
+                if (!item) label->gameObject()->SetActive(true);
+            }
         }
-        // The crossword board of the challenges lights its own word; in a career level the rows reveal it.
-        bool inChallenge = UserPrefs::isDailyChellange() && Reference::Instance && Reference::Instance->dailyChallengeManager;
-        if (!inChallenge) {
+        // On the crossword board of the challenges each landing lights the target word again (a found target
+        // has handed the light to the next one); in a career level the rows reveal the word.
+        auto* flow = Reference::Instance ? dynamic_cast<DailyChallengeManager*>(Reference::Instance->dailyChallengeManager.Get())
+                                         : nullptr;
+        auto* board = Reference::Instance ? dynamic_cast<CrosswordsAlgorithm*>(Reference::Instance->crosswordAlgo.Get())
+                                          : nullptr;
+        if (UserPrefs::isDailyChellange() && flow) {
+            if (board) board->HighlightWord(Upper(flow->correctWord));
+        } else {
             AnswersContainer* rows = nullptr;
             if (Reference::Instance)
                 if (auto* hud = dynamic_cast<Hud*>(Reference::Instance->Hud.Get())) rows = hud->answersContainer.Get();

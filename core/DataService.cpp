@@ -298,10 +298,10 @@ void DataService::OpenChecked(const std::string& fileName) {
             health = Check(*db_, fileName, package, error, why);
         }
         if (health == Health::Fault && error.failure == wl::SqlDatabase::Failure::InUse) {
-            // Another copy of the game holds the file: it is sound, and setting it aside would lose what that
-            // copy writes.
+            // Another connection holds the file for longer than a write takes: it is sound, and setting it
+            // aside would lose what that connection writes.
             db_.reset();
-            wl::Debug::LogError("DataService: " + path_ + " is in use by another copy of the game");
+            wl::Debug::LogError("DataService: " + path_ + " is held by another connection");
             return;
         }
         if (health == Health::Fault) {
@@ -328,9 +328,10 @@ void DataService::OpenChecked(const std::string& fileName) {
         if (!Deploy(fileName, &salvage, true)) return;
         wl::Debug::Log("Database written");
     }
-    // One connection owns the file: no lock is taken and released around every look-up and write, and
-    // set before the first access, the write-ahead log keeps its index in memory rather than in a shared file.
-    db_->Query("PRAGMA locking_mode=EXCLUSIVE");
+    // The challenge flow opens a second connection beside the game manager's, so the file keeps normal
+    // locking (the data folder's lock keeps a second copy of the game out); a connection that meets the other
+    // one writing waits for it rather than failing.
+    db_->Query("PRAGMA busy_timeout=2000");
     // Every found word and bought letter is written at once; a write-ahead log with normal syncing
     // keeps those writes cheap and the file whole after a crash (the newest write may be lost).
     db_->Query("PRAGMA journal_mode=WAL");

@@ -22,8 +22,8 @@
 // that is not empty); a damaged one is set aside and recovered from the package with what it still yields of
 // the player's columns and found-word history. Any other error (a full disk, a file that may not be read)
 // leaves the file as it is and is reported to wl::StorageFaults; the service then stays closed. Made on any
-// thread, then used from one at a time; the connection holds the file for itself while the game runs, so a
-// second copy of the game cannot open it.
+// thread, then used from one at a time. Several services may be open on one file in the same run (the
+// challenge flow's beside the game manager's); each waits briefly for a write of another.
 class DataService {
 public:
     DataService(const std::string& fileName, bool forceOverwrite);

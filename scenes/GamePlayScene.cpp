@@ -24,6 +24,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudParts.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
@@ -34,6 +35,7 @@
 
 using namespace wl;
 using namespace ui_kit;
+using namespace hud_parts;
 
 namespace {
 
@@ -48,81 +50,10 @@ constexpr float kDisplayY = 935;       // the current word, above the wheel
 constexpr float kBoardBottom = 1010;   // the answer rows' area: from here up to below the side buttons
 constexpr float kBoardTop = 350;
 
-// A UI object anchored at a point of its parent (0..1 in each axis), placed `at` from that point.
-GameObject* Anchored(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
-    GameObject* go = Node(name, parent, at, size);
-    go->rectTransform()->SetAnchors(anchor, anchor);
-    return go;
-}
-
-Text* Label(GameObject* go, const std::string& text, float size, Color colour, float outline = 0.1f) {
-    Text* t = AddText(go, text, size, colour);
-    t->verticalAlignment = Text::VerticalAlignment::Middle;
-    t->wrap = false;
-    t->raycastTarget = false;
-    if (outline > 0) {
-        t->SetMaterialColor("_OutlineColor", Palette("text_outline"));
-        t->SetMaterialFloat("_OutlineWidth", outline);
-    }
-    return t;
-}
-
-// A round HUD button with a white icon on top.
-Button* RoundButton(const std::string& name, Transform* parent, Vector2 at, const std::string& icon,
-                    const std::string& sprite, std::function<void()> onClick, float size = 150) {
-    GameObject* go = Node(name, parent, at, {size, size * 1.05f});
-    AddImage(go, sprite, Color::White(), true);
-    auto* button = go->AddComponent<Button>();
-    button->onClick.AddListener(std::move(onClick));
-    if (!icon.empty()) AddImage(Node("Icon", go->transform(), {0, 6}, {size * 0.56f, size * 0.56f}), icon, Palette("text_light"));
-    return button;
-}
-
-// An item button: [0] icon, [1] badge with the free count, [2] price tag with its text and a coin. The HUD
-// finds the price tag from the count text by this order.
-Text* ItemButton(const std::string& name, Transform* parent, Vector2 at, const std::string& icon,
-                 std::function<void()> onClick, Button** made = nullptr) {
-    Button* button = RoundButton(name, parent, at, icon, "button_round_secondary", std::move(onClick), 160);
-    if (made) *made = button;
-    Transform* t = button->transform();
-    GameObject* badge = Node("Badge", t, {58, 66}, {70, 70});
-    AddImage(badge, "badge");
-    Text* count = Label(Node("Count", badge->transform(), {0, 2}, {70, 70}), "0", 38, Palette("text_light"), 0.08f);
-    GameObject* price = Node("Price", t, {0, -84}, {150, 58});
-    AddImage(price, "button_pill_gold");
-    Label(Node("PriceText", price->transform(), {18, 2}, {100, 54}), "25", 34, Palette("text_light"), 0.12f);
-    AddImage(Node("Coin", price->transform(), {-46, 0}, {44, 44}), "coin");
-    price->SetActive(false);
-    return count;
-}
-
-// The nudge's shake on a button; off until the HUD turns it on.
-Animator* AddNudge(Button* button) {
-    auto* animator = button->gameObject()->AddComponent<Animator>();
-    auto clip = AnimationClip::Shake("Shake", 0.8f, 12, 4);
-    clip->loop = true;
-    animator->AddState("Shake", clip);
-    animator->SetEnabled(false);
-    return animator;
-}
-
-// Started on its own (the --scene option) the scene does what the intro and the menu's Play would have done:
-// read the player's progress, aim at the saved task, and bring the game manager so the level flow finds its
-// databases, and the ads so the HUD's videos and the pacing between tasks work.
-void EnsureGameManager() {
-    game_scenes::BuildCoinMoveEffect();
-    if (GameManager::Instance || FindObjectOfType<GameManager>(true)) return;
-    UserPrefs::Load();
-    UserPrefs::currentLevel = UserPrefs::playingLevel;
-    GameObject* go = GameObject::Create("GameManager");
-    go->AddComponent<GameManager>()->currentState = GameState::GAMEPLAY;
-    if (!AdsManager::Instance && !FindObjectOfType<AdsManager>(true)) game_scenes::BuildAds();
-}
-
 }  // namespace
 
 GameObject* GamePlayScene::Build() {
-    EnsureGameManager();
+    EnsureGameManager(GameState::GAMEPLAY);
     if (!GAInitializer::Instance) GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* canvas = CanvasRoot("Canvas");

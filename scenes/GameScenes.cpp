@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/timeline/TimelineDirector.h"
+#include "scenes/ChallengeScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/Managers.h"
@@ -23,6 +24,7 @@ namespace {
 // The intro: the splash, and the first launch's cut-scene of four slides with the two story lines.
 void BuildIntro() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    BuildFocusNavigator();
     // Under every other canvas: the menus that load next cover the splash until the loading screen removes it.
     GameObject* canvas = CanvasRoot("IntroCanvasRoot", -10);
     auto* intro = canvas->AddComponent<IntroScene>();
@@ -84,23 +86,6 @@ void BuildMainMenu() {
     BuildManagers();
 }
 
-// A gameplay scene that is not built yet says so honestly, with a way back to the menu.
-void BuildPlaceholder(const std::string& title) {
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* canvas = CanvasRoot("Canvas");
-    AddImage(Fill("Background", canvas->transform()), "bg_meadow", Color::White(), true);
-    GameObject* hud = Node("HudArea", canvas->transform(), {0, 700}, {1000, 300});
-    AddImage(hud, "panel_rounded", Color::White().WithAlpha(0.6f));
-    AddText(Node("HudLabel", hud->transform(), {0, 0}, {940, 260}), "HUD area: not built yet", 48, Palette("text_dark"));
-    GameObject* board = Node("BoardArea", canvas->transform(), {0, -200}, {1000, 1100});
-    AddImage(board, "panel_rounded", Color::White().WithAlpha(0.35f));
-    AddText(Node("BoardLabel", board->transform(), {0, 0}, {940, 300}), title + "\n(the board comes next)", 52,
-            Palette("text_dark"));
-    AddButton(canvas->transform(), "HomeButton", "Menu", {0, -860}, {380, 130}, "button_pill_primary", [] {
-        if (GameManager::Instance) GameManager::Instance->Previous();
-    });
-}
-
 }  // namespace
 
 void RegisterAll() {
@@ -108,7 +93,7 @@ void RegisterAll() {
     SceneManager::RegisterScene("Intro", BuildIntro);
     SceneManager::RegisterScene("MainMenu", BuildMainMenu);
     SceneManager::RegisterScene("GamePlay", [] { GamePlayScene::Build(); });
-    SceneManager::RegisterScene("DailyChallenge", [] { BuildPlaceholder("Daily challenge"); });
+    SceneManager::RegisterScene("DailyChallenge", [] { ChallengeScene::Build(); });
     GalleryScene::Register();
 }
 

@@ -22,7 +22,7 @@ namespace {
 // Canvas units on the 1080 x 1920 reference. The header and footer hold to the screen's edges; the middle
 // holds to the centre, so a taller phone gives the character more room.
 constexpr float kHeaderY = -100;
-constexpr float kFooterY = 150;
+constexpr float kFooterY = 170;
 
 GameObject* Anchored(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
     GameObject* go = Node(name, parent, at, size);
@@ -43,12 +43,14 @@ Text* Label(GameObject* go, const std::string& text, float size, Color colour, f
 }
 
 Button* RoundButton(const std::string& name, Transform* parent, Vector2 at, const std::string& icon,
-                    const std::string& sprite, std::function<void()> onClick, float size) {
+                    const std::string& sprite, std::function<void()> onClick, float size, const std::string& caption = "") {
     GameObject* go = Node(name, parent, at, {size, size * 1.05f});
     AddImage(go, sprite, Color::White(), true);
     auto* button = go->AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     AddImage(Node("Icon", go->transform(), {0, 6}, {size * 0.56f, size * 0.56f}), icon, Palette("text_light"));
+    if (!caption.empty())
+        Label(Node("Caption", go->transform(), {0, -size * 0.5f - 30}, {240, 52}), caption, 38, Palette("text_light"), 0.14f);
     return button;
 }
 
@@ -108,22 +110,26 @@ void BuildMainMenu(GameObject& root) {
     Button* challenge = AddButton(C, "DailyChallengeButton", "Daily Challenge", {0, -490}, {600, 170},
                                   "button_pill_secondary", call(&MainMenuScript::OnClickDailyChallenge));
     Transform* D = challenge->transform();
-    GameObject* lock = Node("Lock", D, {-250, 40}, {96, 96});
+    // A badge on the button's corner, clear of its label.
+    GameObject* lock = Node("Lock", D, {285, 62}, {92, 92});
     AddImage(lock, "circle", Palette("warning"));
-    AddImage(Node("Icon", lock->transform(), {0, 2}, {60, 60}), "icon_lock", Palette("text_light"));
+    AddImage(Node("Icon", lock->transform(), {0, 2}, {56, 56}), "icon_lock", Palette("text_light"));
     lock->SetActive(false);
-    GameObject* box = Node("Countdown", D, {0, -118}, {380, 70});
+    GameObject* box = Node("Countdown", D, {0, -122}, {460, 76});
     AddImage(box, "button_pill", Palette("overlay_dim").WithAlpha(0.7f));
-    Text* due = Label(Node("TimeDue", box->transform(), {0, 2}, {360, 60}), "00:00:00", 40, Palette("text_light"));
+    Text* caption = Label(Node("Caption", box->transform(), {-112, 2}, {200, 60}), "Opens in", 36, Palette("accent_light"), 0);
+    caption->alignment = Text::HorizontalAlignment::Right;
+    Text* due = Label(Node("TimeDue", box->transform(), {100, 2}, {180, 60}), "00:00:00", 40, Palette("text_light"));
+    due->alignment = Text::HorizontalAlignment::Left;
     box->SetActive(false);
     challenge->gameObject()->SetActive(false);
 
     // The wheel and the daily reward at the sides of the middle, taking turns at their animation.
     auto* turns = root.AddComponent<MainMenuAnimHandler>();
     Button* wheel = RoundButton("WheelButton", C, {-400, -250}, "icon_wheel", "button_round_primary",
-                                call(&MainMenuScript::OnClickWheelOfFortune), 150);
+                                call(&MainMenuScript::OnClickWheelOfFortune), 150, "Spin");
     Button* reward = RoundButton("DailyRewardButton", C, {400, -250}, "icon_gift", "button_round_primary",
-                                 call(&MainMenuScript::OnClickDailyReward), 150);
+                                 call(&MainMenuScript::OnClickDailyReward), 150, "Daily");
     AddTurnAnimation(wheel->gameObject(), turns);
     AddTurnAnimation(reward->gameObject(), turns)->SetEnabled(false);
     turns->spinnerWheel = wheel->gameObject();
@@ -133,12 +139,12 @@ void BuildMainMenu(GameObject& root) {
     GameObject* footer = Anchored("Footer", C, bottom, {0, kFooterY}, {1080, 200});
     Transform* F = footer->transform();
     RoundButton("StoreButton", F, {-180, 0}, "icon_store", "button_round_secondary", call(&MainMenuScript::OnClickStoreButton),
-                150);
+                150, "Store");
     RoundButton("ShareButton", F, {180, 0}, "icon_share", "button_round_secondary",
                 [ref] {
                     if (ref) ref->OnClickShareBtn(nullptr);
                 },
-                150);
+                150, "Share");
     footer->SetActive(false);
 
     // The account confirmations: no way opens them in this build, so they stay hidden.

@@ -23,6 +23,7 @@
 #include "ui/LoadingSpinner.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUp.h"
+#include "platform/ui/FocusNavigator.h"
 #include "ui/SaveWatch.h"
 #include "ui/SoundManager.h"
 #include "ui/StartPermissions.h"
@@ -182,11 +183,19 @@ void BuildCoinMoveEffect() {
                              entry("Effects/FlyingAutoAnswer", CoinMoveEffect::ItemType::AutoAnswer)};
 }
 
+void BuildFocusNavigator() {
+    if (FocusNavigator::current()) return;
+    GameObject* go = GameObject::Create("FocusNavigator");
+    DontDestroyOnLoad(go);
+    go->AddComponent<FocusNavigator>()->ringColor = Palette("focus_ring");
+}
+
 void BuildManagers() {
     // The game manager first: the others read its state as they wake.
     GameObject* manager = GameObject::Create("GameManager");
     manager->AddComponent<GameManager>();
     manager->AddComponent<SaveWatch>();  // kept with it: a failed save is shown in every scene
+    BuildFocusNavigator();
     GameObject::Create("StartPermissions")->AddComponent<StartPermissions>();
     GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
     BuildSound();

@@ -6,6 +6,8 @@ namespace game_scenes {
 
 // Creates the manager objects in the scene being built.
 void BuildManagers();
+// The keys' focus ring, kept for the whole run (the intro has it before the managers exist).
+void BuildFocusNavigator();
 // The ad pacing, the ad adapter and the cross-promotion panels on one kept object (a later copy removes itself).
 void BuildAds();
 // Creates the kept flying-items launcher once (every scene that can be started alone calls it).

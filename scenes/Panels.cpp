@@ -3,6 +3,7 @@
 // the panel's PopUp by name.
 #include "scenes/Panels.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -19,8 +21,12 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/UiKit.h"
+#include "ui/LevelButton.h"
+#include "ui/LevelSelection.h"
 #include "ui/DefinitionCard.h"
 #include "ui/PanelAnimationEvents.h"
 #include "ui/PopUp.h"
@@ -737,6 +743,81 @@ void BuildSpecialOffer(GameObject& root) {
     Finish(p);
 }
 
+// The level list: the coins with the store's "+", a scrolling grid of chapters (the template
+// "Panels/LevelSelection/Entry"), and the video that unlocks the next chapter.
+void BuildLevelSelection(GameObject& root) {
+    // As wide and tall as the screen allows: a wide screen fits five chapters a row, a tall one more rows.
+    const float canvasWidth = Screen::width() > 0 ? Screen::width() / Canvas::CurrentScale() : 1080;
+    const float canvasHeight = Screen::height() > 0 ? Screen::height() / Canvas::CurrentScale() : 1920;
+    const float width = std::clamp(canvasWidth - 100, kCardWidth + 60, 1320.0f);
+    const Vector2 size{width, std::clamp(canvasHeight - 280, 1640.0f, 2000.0f)};
+    Panel p = Begin(root, GameState::LEVEL_SELECTION_MENU, "Levels", size);
+    CloseButton(p, p.card, p.size);
+    auto* list = root.AddComponent<LevelSelection>();
+
+    GameObject* coins = Node("Coins", p.card, {-40, size.y / 2 - 175}, {360, 96});
+    AddImage(coins, "button_pill", Palette("overlay_dim").WithAlpha(0.55f));
+    AddImage(Node("Icon", coins->transform(), {-130, 0}, {84, 84}), "coin");
+    list->coinsText = Label(Node("CoinsText", coins->transform(), {0, 2}, {180, 80}), "0", 50, Palette("text_light"), 0.1f);
+    list->coinsText->wrap = false;
+    list->coinsContainer = coins->transform();
+    RoundIcon(p, coins->transform(), "StoreButton", "LevelSelectionStore", {210, 0}, "icon_plus", "button_round_secondary",
+              120);
+
+    // The window: a mask over the grid, which the scroll view moves by drag and wheel.
+    const Vector2 view{width - 70, size.y - 470};
+    GameObject* viewport = Node("Viewport", p.card, {0, -25}, view);
+    AddImage(viewport, "panel_rounded", Palette("panel_border").WithAlpha(0.18f), true);  // catches drags on the gaps
+    viewport->AddComponent<RectMask2D>();
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    GameObject* grid = Node("Grid", viewport->transform(), {0, 0}, {view.x, view.y});
+    grid->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    grid->rectTransform()->SetPivot({0.5f, 1});
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {190, 190};
+    layout->spacing = {34, 34};
+    layout->padding = {0, 0, 30, 30};
+    layout->childAlignment = TextAnchor::UpperCenter;
+    scroll->content = grid->rectTransform();
+
+    Button* video = Pill(p, p.card, "WatchVideoButton", "Next level for a video", "WatchVideo", {0, -size.y / 2 + 130},
+                         {700, kButtonHeight - 10}, "button_pill_green", "icon_video");
+
+    list->levelButtonPrefab = Resources::LoadTemplate("Panels/LevelSelection/Entry");
+    list->listContainer = layout;
+    list->scrollRect = scroll;
+    list->videoButton = video->gameObject();
+    Finish(p);
+}
+
+// One chapter of the level list: its number, a lock with the next chapter's price, a mark on the chapter in play.
+void BuildLevelEntry(GameObject& root) {
+    root.transform()->AsRect()->SetSizeDelta({190, 190});
+    Image* back = AddImage(&root, "button_rect_primary", Color::White(), true);
+    auto* button = root.AddComponent<Button>();
+    auto* entry = root.AddComponent<LevelButton>();
+    entry->LevelCount = Label(Node("LevelCount", root.transform(), {0, 8}, {170, 110}), "01", 72, Palette("text_light"), 0.14f);
+    entry->LevelCount->wrap = false;
+    GameObject* lock = Node("Lock", root.transform(), {0, 0}, {190, 190});
+    GameObject* icon = Node("LockIcon", lock->transform(), {0, 24}, {96, 96});
+    AddImage(icon, "icon_lock", Palette("text_light"));
+    GameObject* price = Node("Price", lock->transform(), {0, -52}, {170, 62});
+    AddImage(price, "button_pill_gold");
+    AddImage(Node("Coin", price->transform(), {-56, 0}, {46, 46}), "coin");
+    entry->coinsCount = Label(Node("Amount", price->transform(), {18, 2}, {110, 56}), "0", 38, Palette("text_light"), 0.12f);
+    entry->coinsCount->wrap = false;
+    GameObject* current = Node("Current", root.transform(), {62, 62}, {64, 64});
+    AddImage(current, "circle", Palette("success"));
+    AddImage(Node("Icon", current->transform(), {2, 0}, {38, 38}), "icon_play", Palette("text_light"));
+    current->SetActive(false);
+    entry->button = button;
+    entry->background = back;
+    entry->LockObject = icon->transform();
+    entry->LockParent = lock;
+    entry->UnlockAmount = price;
+    entry->currentMark = current;
+}
+
 // The meaning of a found word: a card over everything, closed by its cross, the backdrop or the back key.
 void BuildDefinitionCard(GameObject& root) {
     root.AddComponent<Canvas>()->sortingOrder = kPanelOrder + 80;  // over the panel it was opened from
@@ -801,6 +882,8 @@ const std::vector<Entry>& Entries() {
         {"Panels/BonusWords", GameState::BONUSWORD, true, BuildBonusWords},
         {"Panels/SurpriseCard", GameState::SELECTCARD, true, BuildSurpriseCard},
         {"Panels/SpecialOffer", GameState::SPECIALOFFER, false, BuildSpecialOffer},
+        // Kept while its unlock video plays, so the video's reward finds the list.
+        {"Panels/LevelSelection", GameState::LEVEL_SELECTION_MENU, true, BuildLevelSelection},
     };
     return entries;
 }
@@ -812,6 +895,7 @@ void RegisterPanelTemplates() {
         const std::string name = std::string(e.path).substr(std::string("Panels/").size());
         Resources::RegisterTemplate(e.path, MakeTemplate(name, e.build));
     }
+    Resources::RegisterTemplate("Panels/LevelSelection/Entry", MakeTemplate("LevelEntry", BuildLevelEntry));
     Resources::RegisterTemplate(DefinitionCard::TemplatePath, MakeTemplate("DefinitionCard", BuildDefinitionCard));
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/AnswersContainer.h"
 #include "board/AutoComplete.h"
+#include "board/CrosswordsAlgorithm.h"
 #include "board/CurveGenerator.h"
 #include "board/HandTutorial.h"
 #include "board/LetterButton.h"
@@ -13,6 +14,7 @@
 #include "board/LetterKeyboard.h"
 #include "board/WordContainer.h"
 #include "core/Constants.h"
+#include "core/DailyChallengeManager.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Reference.h"
@@ -85,6 +87,19 @@ LevelManager* CareerFlow() {
     if (Reference::Instance && Reference::Instance->levelManager)
         if (auto* flow = dynamic_cast<LevelManager*>(Reference::Instance->levelManager.Get())) return flow;
     return FindObjectOfType<LevelManager>();
+}
+
+DailyChallengeManager* ChallengeFlow() {
+    if (Reference::Instance)
+        if (auto* flow = dynamic_cast<DailyChallengeManager*>(Reference::Instance->dailyChallengeManager.Get()))
+            return flow;
+    return FindObjectOfType<DailyChallengeManager>();
+}
+
+CrosswordsAlgorithm* ChallengeBoard() {
+    if (Reference::Instance)
+        if (auto* board = dynamic_cast<CrosswordsAlgorithm*>(Reference::Instance->crosswordAlgo.Get())) return board;
+    return FindObjectOfType<CrosswordsAlgorithm>();
 }
 
 void SetShown(const Ref<GameObject>& go, bool shown) {
@@ -778,10 +793,11 @@ void Hud::StartLevelSkip() {
             answersContainer->ActiveTextWithEffect(flow->words(), [self] {
                 if (self) self->OnDoneLevelSkip();
             });
-    } else if (State() == GameState::DAILYCHALLENGE && HudHooks::revealChallengeBoard) {
-        HudHooks::revealChallengeBoard([self] {
-            if (self) self->OnDoneLevelSkip();
-        });
+    } else if (State() == GameState::DAILYCHALLENGE) {
+        if (CrosswordsAlgorithm* board = ChallengeBoard())
+            board->ShowTextOnAllWordTileWithEffect([self] {
+                if (self) self->OnDoneLevelSkip();
+            });
     }
 }
 
@@ -789,7 +805,7 @@ void Hud::OnDoneLevelSkip() {
     if (State() == GameState::GAMEPLAY) {
         if (LevelManager* flow = CareerFlow()) flow->OnLevelComplete();
     } else if (State() == GameState::DAILYCHALLENGE) {
-        if (HudHooks::challengeComplete) HudHooks::challengeComplete();
+        if (DailyChallengeManager* flow = ChallengeFlow()) flow->ChallengeComplete();
     } else {
         // A panel came up during the reveal: the task completes once play is back.
         skipDoneWaiting_ = true;

@@ -8,8 +8,6 @@ namespace {
 wl::StaticReset reset{[] {
     HudHooks::tutorialComplete = nullptr;
     HudHooks::hideTutorialText = nullptr;
-    HudHooks::revealChallengeBoard = nullptr;
-    HudHooks::challengeComplete = nullptr;
 }};
 
 }  // namespace

@@ -15,7 +15,4 @@ public:
     static inline std::function<void(int)> tutorialComplete;
     // Hides the step tutorial's text panel.
     static inline std::function<void()> hideTutorialText;
-    // A challenge flow's answers to a level skip, when a challenge scene runs.
-    static inline std::function<void(std::function<void()>)> revealChallengeBoard;
-    static inline std::function<void()> challengeComplete;
 };

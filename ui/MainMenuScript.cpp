@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/ChallengeType.h"
 #include "core/Constants.h"
+#include "core/DailyChallengeManager.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
@@ -188,7 +188,7 @@ void MainMenuScript::OnClickDailyChallenge() {
     leaving_ = true;
     Play(SoundNames::BUTTONCLICK);
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;
-    RunningChallenge::challengeType = ChallengeType::DailyChallenge;
+    DailyChallengeManager::challengeType = DailyChallengeManager::ChallengeType::DailyChallenge;
     GameManager::Instance->Next(1);
     Constants::currentCoins = static_cast<float>(UserPrefs::TotalCoins);
 }

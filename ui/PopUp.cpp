@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "board/HandTutorial.h"
-#include "core/ChallengeType.h"
+#include "core/DailyChallengeManager.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
@@ -220,7 +220,7 @@ void PopUp::Start() {
     if (scene == "GamePlay") {
         Log("GamePlay:PanelShown:" + state);
     } else if (scene == "DailyChallenge") {
-        Log(RunningChallenge::isInGameChallenge() ? "GamePlay:InGameChallenge:PanelShown:" + state
+        Log(DailyChallengeManager::isInGameChallenge() ? "GamePlay:InGameChallenge:PanelShown:" + state
                                                   : "DailyChallenge:PanelShown:" + state);
     }
 
@@ -539,7 +539,7 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Log("GamePlay:InGameChallengePanel:WatchVideo");
         ShowVideo(RewardType::InGameChallenge);
     } else if (ID == "ChallengeCompleteNext") {
-        if (RunningChallenge::isInGameChallenge()) {
+        if (DailyChallengeManager::isInGameChallenge()) {
             UserPrefs::currentGameType = UserPrefs::GameType::Career;
             if (MenuManager::Instance) MenuManager::Instance->Next(0);
         } else {
@@ -568,7 +568,7 @@ void PopUp::PlayInGameChallenge() {
     UserPrefs::inGameChallengeAvailable = false;
     UserPrefs::Save();
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;
-    RunningChallenge::challengeType = ChallengeType::InGameChallenge;
+    DailyChallengeManager::challengeType = DailyChallengeManager::ChallengeType::InGameChallenge;
     Log("GamePlay:InGameChallengePanel:Play");
     if (MenuManager::Instance) MenuManager::Instance->Next(0);
 }
@@ -729,7 +729,7 @@ void PopUp::GrantDoubleReward() {
 // ---- challenge complete
 
 int PopUp::ChallengeReward() const {
-    return RunningChallenge::isInGameChallenge() ? Constants::coinReward_OnInGameChallengeComplete()
+    return DailyChallengeManager::isInGameChallenge() ? Constants::coinReward_OnInGameChallengeComplete()
                                                  : Constants::coinReward_OnDailyChallengeComplete();
 }
 
@@ -746,7 +746,7 @@ void PopUp::SetUpChallengeComplete() {
 }
 
 void PopUp::ClaimChallenge() {
-    if (RunningChallenge::isInGameChallenge()) ++UserPrefs::inGameChallengeIndex;
+    if (DailyChallengeManager::isInGameChallenge()) ++UserPrefs::inGameChallengeIndex;
     const int paid = Paid(static_cast<long long>(ChallengeReward()) * Multiplier());
     AllGAEvents::Instance().ResourceEvent_DailyChallengeComplete(paid);
     UserPrefs::AddCoins(paid);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/base/Statics.h"
 
 namespace wl {
@@ -45,8 +46,16 @@ void Input::EnqueueText(const std::string& text) {
     Enqueue(std::move(e));
 }
 
+void Input::EnqueueScroll(Vector2 steps) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Scroll;
+    e.scroll = steps;
+    Enqueue(std::move(e));
+}
+
 void Input::ProcessFrame() {
     pressedThisFrame_ = releasedThisFrame_ = false;
+    scroll_ = {};
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
     text_.clear();
@@ -75,6 +84,10 @@ void Input::ProcessFrame() {
                 break;
             }
             case InputEvent::Kind::KeyDown:
+                // Ctrl+Q quits from anywhere, an ad on the screen included, as closing the window does.
+                if (e.key == KeyCode::Q && (quitChord_[0] || quitChord_[1])) Application::Quit();
+                if (e.key == KeyCode::LeftControl || e.key == KeyCode::RightControl)
+                    quitChord_[e.key == KeyCode::RightControl] = true;
                 if (keyboardCaptured_) break;
                 if (!held_[Index(e.key)]) down_[Index(e.key)] = true;
                 held_[Index(e.key)] = true;
@@ -82,6 +95,8 @@ void Input::ProcessFrame() {
                 break;
             case InputEvent::Kind::KeyUp:
                 held_[Index(e.key)] = false;
+                if (e.key == KeyCode::LeftControl || e.key == KeyCode::RightControl)
+                    quitChord_[e.key == KeyCode::RightControl] = false;
                 if (keyboardCaptured_) {
                     onCapturedKeyUp.Invoke(e.key);
                     break;
@@ -91,6 +106,10 @@ void Input::ProcessFrame() {
                 break;
             case InputEvent::Kind::Text:
                 if (!keyboardCaptured_) text_ += e.text;
+                break;
+            case InputEvent::Kind::Scroll:
+                scroll_ = scroll_ + e.scroll;
+                onScroll.Invoke(e.scroll);
                 break;
         }
     }
@@ -103,6 +122,7 @@ void Input::SetKeyboardCaptured(bool captured) {
 
 void Input::Reset() {
     keyboardCaptured_ = false;
+    quitChord_[0] = quitChord_[1] = false;
     mousePosition_ = {};
     pointerDown_ = pressedThisFrame_ = releasedThisFrame_ = false;
     activePointers_.clear();
@@ -110,6 +130,7 @@ void Input::Reset() {
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
     text_.clear();
+    scroll_ = {};
     queue_.clear();
 }
 

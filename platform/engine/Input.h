@@ -44,11 +44,12 @@ struct PointerEvent {
 };
 
 struct InputEvent {
-    enum class Kind { Pointer, KeyDown, KeyUp, Text };
+    enum class Kind { Pointer, KeyDown, KeyUp, Text, Scroll };
     Kind kind = Kind::Pointer;
     PointerEvent pointer;
     KeyCode key = KeyCode::None;
     std::string text;
+    Vector2 scroll;  // Scroll: wheel steps, y > 0 away from the player (the content moves down)
 };
 
 class Input {
@@ -71,18 +72,23 @@ public:
     static void Use(KeyCode key) { down_[Index(key)] = up_[Index(key)] = false; }
     // Text typed this frame (letters the keyboard produced).
     static const std::string& inputString() { return text_; }
+    // Mouse-wheel steps of this frame (at the mouse position).
+    static Vector2 mouseScrollDelta() { return scroll_; }
 
     // Backends and tests.
     static void Enqueue(InputEvent e);
     static void EnqueuePointer(PointerPhase phase, Vector2 screenPosition, int pointerId = 0);
     static void EnqueueKey(KeyCode key, bool down);
     static void EnqueueText(const std::string& text);
+    static void EnqueueScroll(Vector2 steps);
     // Applies the queue: called by the engine at the start of a frame.
     static void ProcessFrame();
     static void Reset();
 
     // Each pointer event, as it is applied (the UI event system listens).
     static inline Event<const PointerEvent&> onPointer;
+    // Each wheel movement, as it is applied (the UI event system listens).
+    static inline Event<Vector2> onScroll;
     // Each key press, as it is applied.
     static inline Event<KeyCode> onKeyDown;
     // Each key release, as it is applied (before any Update of the frame reads GetKeyUp).
@@ -106,8 +112,10 @@ private:
     static inline bool down_[static_cast<size_t>(KeyCode::Count)] = {};
     static inline bool up_[static_cast<size_t>(KeyCode::Count)] = {};
     static inline std::string text_;
+    static inline Vector2 scroll_{};
     static inline std::vector<InputEvent> queue_;
     static inline bool keyboardCaptured_ = false;
+    static inline bool quitChord_[2] = {};  // Left and Right Control held, whoever owns the keyboard
 };
 
 }  // namespace wl

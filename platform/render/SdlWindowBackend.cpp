@@ -160,6 +160,11 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT: Input::EnqueueText(e.text.text); break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::EnqueueScroll({float(e.wheel.x) * flip, float(e.wheel.y) * flip});
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) RefreshSize();
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);

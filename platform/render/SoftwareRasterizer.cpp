@@ -19,8 +19,8 @@ namespace {
 // Pixels are RGBA32: bytes R, G, B, A in memory, so R is the low byte of a little-endian word.
 constexpr uint32_t kRB = 0x00FF00FFu;
 constexpr uint32_t kOpaque = 0xFF000000u;
-// Resampled copies kept at most (pixels), besides a floor for small targets.
-constexpr size_t kMinCacheBudget = size_t(4) << 20;
+// Resampled copies are kept up to one and a half targets' worth of pixels, at least this many.
+constexpr size_t kMinCacheBudget = size_t(1) << 20;
 // Quads below this many pixels are resampled every frame: cheaper than keeping and finding a copy.
 constexpr int kMinCachedArea = 64;
 // Rows drawn together: a band of a phone-sized target fits in a core's own cache.
@@ -161,6 +161,34 @@ void BlitRuns(uint32_t* target, int targetStride, const uint32_t* src, int srcSt
     }
 }
 
+// (x * wx + y * wy) / 256 per channel, rounded; wx + wy = 256. Two channels at a time.
+inline uint32_t Lerp(uint32_t x, uint32_t y, uint32_t wx, uint32_t wy) {
+    const uint32_t rb = ((x & kRB) * wx + (y & kRB) * wy + 0x00800080u) >> 8 & kRB;
+    const uint32_t ga = (((x >> 8) & kRB) * wx + ((y >> 8) & kRB) * wy + 0x00800080u) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// Lerp of two rows into `out`, weight `f` (0..256) for `b`. With SSE2 four pixels at a time, the same sums
+// in 16-bit lanes (at most 255 * 256 + 128, so nothing carries).
+void LerpRows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, uint32_t f) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
+    const __m128i wa = _mm_set1_epi16(short(256 - f)), wb = _mm_set1_epi16(short(f));
+    auto lerp2 = [&](__m128i x, __m128i y) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(x, wa), _mm_mullo_epi16(y, wb)), c128), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = lerp2(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+        const __m128i hi = lerp2(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) out[i] = Lerp(a[i], b[i], 256 - f, f);
+}
+
 // Bilinear sample of four texels, weights fx, fy in 0..256. Colours are weighted by their alpha
 // so transparent texels do not darken the edges.
 inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
@@ -168,14 +196,9 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
     if (((p00 | p10 | p01 | p11) >> 24) == 0) return 0;  // nothing there, whatever the colours
     const uint32_t a00 = p00 >> 24, a10 = p10 >> 24, a01 = p01 >> 24, a11 = p11 >> 24;
     if (a00 == a10 && a00 == a01 && a00 == a11) {
-        // Same alpha everywhere: straight interpolation, two lanes at a time.
+        // Same alpha everywhere: straight interpolation, across and then down.
         const uint32_t ix = 256 - fx, iy = 256 - fy;
-        auto lerp = [](uint32_t x, uint32_t y, uint32_t wx, uint32_t wy) {  // lanes of `mask` bytes
-            const uint32_t rb = ((x & kRB) * wx + (y & kRB) * wy + 0x00800080u) >> 8 & kRB;
-            const uint32_t ga = (((x >> 8) & kRB) * wx + ((y >> 8) & kRB) * wy + 0x00800080u) & 0xFF00FF00u;
-            return rb | ga;
-        };
-        return lerp(lerp(p00, p10, ix, fx), lerp(p01, p11, ix, fx), iy, fy);
+        return Lerp(Lerp(p00, p10, ix, fx), Lerp(p01, p11, ix, fx), iy, fy);
     }
     const uint64_t w00 = uint64_t(256 - fx) * (256 - fy) * a00, w10 = uint64_t(fx) * (256 - fy) * a10;
     const uint64_t w01 = uint64_t(256 - fx) * fy * a01, w11 = uint64_t(fx) * fy * a11;
@@ -293,7 +316,11 @@ bool SoftwareRasterizer::FirstQuadCoversTarget(const DrawList& list) {
         std::max(q.u0, q.u1) <= float(tex->width) && std::max(q.v0, q.v1) <= float(tex->height))
         return true;
     auto it = cache_.find(KeyFor(*tex, q));
-    return it != cache_.end() && !it->second.pixels.empty() && it->second.runs.opaque();
+    if (it == cache_.end()) return false;
+    const CacheEntry& e = it->second;
+    using Form = CacheEntry::Form;
+    return e.form == Form::Rows || (e.form == Form::Pixels && e.runs.opaque()) ||
+           (e.form == Form::Fill && (e.color >> 24) == 255);
 }
 
 SoftwareRasterizer::CacheKey SoftwareRasterizer::KeyFor(const SdlTexture& tex, const Quad& q) {
@@ -341,7 +368,8 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
     for (size_t i = 1; i < prims_.size(); ++i) {
         const Prim& p = prims_[i];
         if ((p.quad.color >> 24) != 255) continue;
-        const bool opaque = p.kind == Prim::Kind::Fill || (p.kind == Prim::Kind::Cached && p.entry->runs.opaque()) ||
+        const bool opaque = p.kind == Prim::Kind::Fill || p.kind == Prim::Kind::Rows ||
+                            (p.kind == Prim::Kind::Cached && p.entry->runs.opaque()) ||
                             (p.kind == Prim::Kind::Copy && p.tex->Runs().opaque());
         const size_t area = size_t(p.box.x1 - p.box.x0) * size_t(p.box.y1 - p.box.y0);
         if (opaque && area > best) best = area, occluder = i;
@@ -516,10 +544,23 @@ void SoftwareRasterizer::AddTextureQuad(SdlTexture& tex, const Quad& q, IRect cl
             return;
         }
     }
-    // Resampled: from a kept copy when the same quad keeps coming back, else band by band.
-    if ((p.entry = CachedCopy(tex, q, p.full))) {
+    // Resampled: texels of one colour as a fill, from a kept copy when the same quad keeps coming back,
+    // else band by band.
+    CacheEntry* e = CachedCopy(tex, q, p.full);
+    using Form = CacheEntry::Form;
+    if (e && e->form == Form::Fill) {
+        // What the filter and the blend would give every pixel: the texel, tinted, at its coverage.
+        const Mod m(q.color);
+        const uint32_t ta = e->color >> 24, a = m.a == 255 ? ta : Div255(ta * m.a);
+        if (a == 0) return;
+        ++stats_.fills;
+        p.kind = Prim::Kind::Fill;
+        p.quad.color = (m.Rgb(e->color) & 0xFFFFFFu) | a << 24;
+        p.tex = nullptr;
+    } else if (e && (e->form == Form::Pixels || e->form == Form::Rows)) {
         ++stats_.cached;
-        p.kind = Prim::Kind::Cached;
+        p.kind = e->form == Form::Rows ? Prim::Kind::Rows : Prim::Kind::Cached;
+        p.entry = e;
     } else {
         ++stats_.scaled;
         p.kind = Prim::Kind::Scaled;
@@ -562,6 +603,8 @@ void SoftwareRasterizer::DrawPart(const Prim& p, IRect d) {
     } else if (p.kind == Prim::Kind::Cached) {
         BlitRuns(pixels_, stride_, p.entry->pixels.data(), p.entry->width, p.entry->runs, d.x0 - p.full.x0,
                  d.y0 - p.full.y0, d.x0, d.y0, d.x1, d.y1, m);
+    } else if (p.kind == Prim::Kind::Rows) {
+        DrawRows(p, d);
     } else {
         const int w = d.x1 - d.x0;
         scratch_.resize(size_t(w) * size_t(d.y1 - d.y0));
@@ -571,25 +614,60 @@ void SoftwareRasterizer::DrawPart(const Prim& p, IRect d) {
     }
 }
 
-void SoftwareRasterizer::Resample(const SdlTexture& tex, const Quad& q, IRect px, uint32_t* out, int outStride) {
-    const auto* texels = static_cast<const uint32_t*>(tex.surface()->pixels);
-    const int texStride = tex.surface()->pitch / 4;
-    const float sx = (q.u1 - q.u0) / (q.x1 - q.x0), sy = (q.v1 - q.v0) / (q.y1 - q.y0);
-    // Samples stay inside the quad's own texels, so the cells of a 9-slice do not bleed into each other.
+void SoftwareRasterizer::DrawRows(const Prim& p, IRect d) {
+    const CacheEntry& e = *p.entry;
+    const Quad& q = p.quad;
+    const Mod m(q.color);
+    const bool plain = m.white && m.a == 255;
+    const float sy = (q.v1 - q.v0) / (q.y1 - q.y0);
+    const int w = d.x1 - d.x0, column = d.x0 - p.full.x0;
+    if (!plain) scratch_.resize(size_t(w));
+    for (int y = d.y0; y < d.y1; ++y) {
+        int r0, r1, fy;
+        Tap(q.v0 + (float(y) + 0.5f - q.y0) * sy, e.firstRow, e.firstRow + e.rows - 1, r0, r1, fy);
+        const uint32_t* a = e.pixels.data() + size_t(r0 - e.firstRow) * size_t(e.width) + column;
+        const uint32_t* b = e.pixels.data() + size_t(r1 - e.firstRow) * size_t(e.width) + column;
+        uint32_t* dst = pixels_ + size_t(y) * size_t(stride_) + d.x0;
+        if (fy == 0 || r0 == r1) {
+            CopySpan(dst, a, w, m);
+        } else if (plain) {
+            LerpRows(dst, a, b, w, uint32_t(fy));
+        } else {
+            LerpRows(scratch_.data(), a, b, w, uint32_t(fy));
+            CopySpan(dst, scratch_.data(), w, m);
+        }
+    }
+}
+
+SoftwareRasterizer::IRect SoftwareRasterizer::TexelsOf(const SdlTexture& tex, const Quad& q) {
     const int loX = std::max(0, static_cast<int>(std::floor(std::min(q.u0, q.u1) + 1e-3f)));
     const int hiX = std::max(loX, std::min(tex.width - 1, static_cast<int>(std::ceil(std::max(q.u0, q.u1) - 1e-3f)) - 1));
     const int loY = std::max(0, static_cast<int>(std::floor(std::min(q.v0, q.v1) + 1e-3f)));
     const int hiY = std::max(loY, std::min(tex.height - 1, static_cast<int>(std::ceil(std::max(q.v0, q.v1) - 1e-3f)) - 1));
-    const int w = px.x1 - px.x0;
-    stats_.resampledPixels += size_t(w) * size_t(px.y1 - px.y0);
+    return IRect{loX, loY, hiX + 1, hiY + 1};
+}
+
+void SoftwareRasterizer::ColumnTaps(const Quad& q, IRect texels, int x0, int x1) {
+    const float sx = (q.u1 - q.u0) / (q.x1 - q.x0);
+    const int w = x1 - x0;
     colIndex_.resize(size_t(w) * 2);
     colWeight_.resize(size_t(w));
     for (int x = 0; x < w; ++x)
-        Tap(q.u0 + (float(px.x0 + x) + 0.5f - q.x0) * sx, loX, hiX, colIndex_[size_t(x) * 2], colIndex_[size_t(x) * 2 + 1],
-            colWeight_[size_t(x)]);
+        Tap(q.u0 + (float(x0 + x) + 0.5f - q.x0) * sx, texels.x0, texels.x1 - 1, colIndex_[size_t(x) * 2],
+            colIndex_[size_t(x) * 2 + 1], colWeight_[size_t(x)]);
+}
+
+void SoftwareRasterizer::Resample(const SdlTexture& tex, const Quad& q, IRect px, uint32_t* out, int outStride) {
+    const auto* texels = static_cast<const uint32_t*>(tex.surface()->pixels);
+    const int texStride = tex.surface()->pitch / 4;
+    const float sy = (q.v1 - q.v0) / (q.y1 - q.y0);
+    const IRect own = TexelsOf(tex, q);
+    const int w = px.x1 - px.x0;
+    stats_.resampledPixels += size_t(w) * size_t(px.y1 - px.y0);
+    ColumnTaps(q, own, px.x0, px.x1);
     for (int y = px.y0; y < px.y1; ++y) {
         int r0, r1, fy;
-        Tap(q.v0 + (float(y) + 0.5f - q.y0) * sy, loY, hiY, r0, r1, fy);
+        Tap(q.v0 + (float(y) + 0.5f - q.y0) * sy, own.y0, own.y1 - 1, r0, r1, fy);
         const uint32_t* row0 = texels + size_t(r0) * size_t(texStride);
         const uint32_t* row1 = texels + size_t(r1) * size_t(texStride);
         uint32_t* o = out + size_t(y - px.y0) * size_t(outStride);
@@ -600,24 +678,71 @@ void SoftwareRasterizer::Resample(const SdlTexture& tex, const Quad& q, IRect px
     }
 }
 
+namespace {
+// Looks at the texels [x0, x1) x [y0, y1): whether every one is opaque, and whether they are all `first`.
+void LookAtTexels(const SdlTexture& tex, int x0, int y0, int x1, int y1, bool& opaque, bool& uniform, uint32_t& first) {
+    const SDL_Surface* s = tex.surface();
+    const auto* texels = static_cast<const uint32_t*>(s->pixels);
+    const int stride = s->pitch / 4;
+    first = texels[size_t(y0) * size_t(stride) + size_t(x0)];
+    opaque = uniform = true;
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = texels + size_t(y) * size_t(stride);
+        for (int x = x0; x < x1; ++x) {
+            uniform = uniform && row[x] == first;
+            opaque = opaque && (row[x] >> 24) == 255;
+            if (!uniform && !opaque) return;
+        }
+    }
+}
+}  // namespace
+
 SoftwareRasterizer::CacheEntry* SoftwareRasterizer::CachedCopy(SdlTexture& tex, const Quad& q, IRect full) {
     const int w = full.x1 - full.x0, h = full.y1 - full.y0;
     const size_t area = size_t(w) * size_t(h);
-    const size_t budget = std::max(kMinCacheBudget, size_t(width_) * size_t(height_) * 3);
-    if (area < size_t(kMinCachedArea) || area > budget / 2) return nullptr;
+    if (area < size_t(kMinCachedArea)) return nullptr;
     auto [it, fresh] = cache_.try_emplace(KeyFor(tex, q));
     CacheEntry& e = it->second;
     e.lastFrame = frame_;
-    if (fresh) return nullptr;  // first sight: it may be moving; keep it only when it comes back
-    if (e.pixels.empty()) {
-        if (cachedPixels_ + area > budget) return nullptr;
-        e.width = w;
-        e.height = h;
-        e.pixels.resize(area);
+    const IRect own = TexelsOf(tex, q);
+    if (fresh) {
+        // First sight: it may be moving, so only what costs nothing to keep is decided now.
+        bool uniform = false;
+        LookAtTexels(tex, own.x0, own.y0, own.x1, own.y1, e.opaque, uniform, e.color);
+        if (uniform) e.form = CacheEntry::Form::Fill;
+        return &e;
+    }
+    if (e.form != CacheEntry::Form::Pending) return &e;
+    // Texel rows resampled across only pay when there are fewer of them than rows of pixels.
+    const bool rows = e.opaque && own.y1 - own.y0 < h;
+    const size_t keep = rows ? size_t(own.y1 - own.y0) * size_t(w) : area;
+    const size_t budget = std::max(kMinCacheBudget, size_t(width_) * size_t(height_) * 3 / 2);
+    if (keep > budget / 2 || cachedPixels_ + keep > budget) return &e;  // resampled every frame
+    e.width = w;
+    e.height = h;
+    e.pixels.resize(keep);
+    if (rows) {
+        e.form = CacheEntry::Form::Rows;
+        e.firstRow = own.y0;
+        e.rows = own.y1 - own.y0;
+        const SDL_Surface* s = tex.surface();
+        const auto* texels = static_cast<const uint32_t*>(s->pixels);
+        ColumnTaps(q, own, full.x0, full.x1);
+        for (int r = 0; r < e.rows; ++r) {
+            const uint32_t* row = texels + size_t(e.firstRow + r) * size_t(s->pitch / 4);
+            uint32_t* out = e.pixels.data() + size_t(r) * size_t(w);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t fx = uint32_t(colWeight_[size_t(x)]);
+                out[x] = Lerp(row[colIndex_[size_t(x) * 2]], row[colIndex_[size_t(x) * 2 + 1]], 256 - fx, fx);
+            }
+        }
+        stats_.resampledPixels += keep;
+    } else {
+        e.form = CacheEntry::Form::Pixels;
         Resample(tex, q, full, e.pixels.data(), w);
         e.runs.Build(e.pixels.data(), w, h, w);
-        cachedPixels_ += area;
     }
+    cachedPixels_ += keep;
     return &e;
 }
 

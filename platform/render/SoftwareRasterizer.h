@@ -64,10 +64,18 @@ private:
     struct CacheKeyHash {
         size_t operator()(const CacheKey& k) const;
     };
+    // What is kept of a resampled quad. Texels of one colour draw as a fill from the first sight; the
+    // rest is resampled until the quad is seen a second time, then kept: a quad of opaque texels
+    // magnified upwards keeps its texel rows resampled across only (each frame blends two of them per
+    // row, as the filter's second step would), any other one its finished pixels.
     struct CacheEntry {
-        std::vector<uint32_t> pixels;  // empty until the quad is seen a second time
-        AlphaRuns runs;
+        enum class Form { Pending, Fill, Rows, Pixels } form = Form::Pending;
+        std::vector<uint32_t> pixels;  // Rows: `rows` rows of `width`; Pixels: `height` rows of `width`
+        AlphaRuns runs;                // Pixels
         int width = 0, height = 0;
+        int firstRow = 0, rows = 0;    // Rows: the texel rows kept
+        uint32_t color = 0;            // Fill: the texel
+        bool opaque = false;           // every texel the quad reads has alpha 255
         uint64_t lastFrame = 0;
     };
 
@@ -77,13 +85,13 @@ private:
     bool AsQuad(const DrawList& list, const uint32_t* idx, const SdlTexture* tex, Quad& q) const;
     // What one quad or triangle will do, worked out once; drawn band by band.
     struct Prim {
-        enum class Kind { Fill, Copy, Cached, Scaled, Triangle } kind = Kind::Fill;
+        enum class Kind { Fill, Copy, Cached, Rows, Scaled, Triangle } kind = Kind::Fill;
         IRect box;   // rows (and for quads columns) it may touch, clipped
         IRect clip;
         IRect full;  // a textured quad's pixels before clipping
         Quad quad{};
         SdlTexture* tex = nullptr;
-        CacheEntry* entry = nullptr;  // Cached
+        CacheEntry* entry = nullptr;  // Cached, Rows
         int texelX = 0, texelY = 0;   // Copy: the texel at full's top-left
         size_t firstVertex = 0;       // Triangle: three in triVerts_
     };
@@ -94,7 +102,14 @@ private:
     void DrawPart(const Prim& p, IRect pixels);
     // Resamples the quad (bilinear) into rows of `out` for pixels [px.x0, px.x1) x [px.y0, px.y1).
     void Resample(const SdlTexture& tex, const Quad& q, IRect px, uint32_t* out, int outStride);
+    // The texels a resampled quad reads: its own, so the cells of a 9-slice do not bleed into each other.
+    static IRect TexelsOf(const SdlTexture& tex, const Quad& q);
+    // Per column of pixels [x0, x1): the left texel and the weight of its right neighbour.
+    void ColumnTaps(const Quad& q, IRect texels, int x0, int x1);
+    // A kept quad of texel rows: each pixel row blended from its two rows.
+    void DrawRows(const Prim& p, IRect pixels);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const SdlTexture* tex, IRect clip);
+    // The entry of a quad worth keeping (null: resample it this frame), its copy made when it is due.
     CacheEntry* CachedCopy(SdlTexture& tex, const Quad& q, IRect full);
 
     uint32_t* pixels_ = nullptr;

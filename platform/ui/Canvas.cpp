@@ -10,6 +10,7 @@
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace wl {
 
@@ -60,11 +61,40 @@ void Canvas::Walk(GameObject* go, DrawContext& ctx, bool root) {
             if (!b || b->enabled()) ctx.groupAlpha = (group->IgnoreParentGroups() ? 1.0f : ctx.groupAlpha) * group->GroupAlpha();
         }
     }
-    for (auto& c : go->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && !g->IsDestroying() && g->isActiveAndEnabled()) g->Draw(ctx);
+    bool outside = false;
+    if (ctx.masked) {
+        const Rect r = CanvasBoundsOf(go);
+        const Rect& m = ctx.maskRect;
+        outside = r.xMax() < m.xMin() || r.xMin() > m.xMax() || r.yMax() < m.yMin() || r.yMin() > m.yMax();
+    }
+    if (!outside) {
+        for (auto& c : go->components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && !g->IsDestroying() && g->isActiveAndEnabled()) g->Draw(ctx);
+        }
+    }
+    // A mask clips its children to its rectangle (within any mask around it).
+    const RectMask2D* mask = RectMask2D::On(go);
+    const bool savedMasked = ctx.masked;
+    const Rect savedMask = ctx.maskRect;
+    if (mask) {
+        Rect r = mask->CanvasRect();
+        if (ctx.masked) {
+            const float x0 = std::max(r.xMin(), savedMask.xMin()), x1 = std::min(r.xMax(), savedMask.xMax());
+            const float y0 = std::max(r.yMin(), savedMask.yMin()), y1 = std::min(r.yMax(), savedMask.yMax());
+            r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        }
+        ctx.masked = true;
+        ctx.maskRect = r;
+        const Vector2 topLeft = ctx.ToScreen({r.xMin(), r.yMax(), 0});
+        ctx.list->PushClip({topLeft.x, topLeft.y, r.width * ctx.scale, r.height * ctx.scale});
     }
     for (Transform* child : go->transform()->children()) Walk(child->gameObject(), ctx, false);
+    if (mask) {
+        ctx.list->PopClip();
+        ctx.masked = savedMasked;
+        ctx.maskRect = savedMask;
+    }
     ctx.groupAlpha = savedAlpha;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace wl {
 
@@ -78,6 +79,7 @@ void CollectHits(GameObject* go, Vector2 point, bool root, std::vector<Graphic*>
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (g && !g->IsDestroying() && g->isActiveAndEnabled() && g->raycastTarget && g->Raycast(point)) hits.push_back(g);
     }
+    if (const RectMask2D* mask = RectMask2D::On(go); mask && !mask->Contains(point)) return;  // clipped away
     for (Transform* child : go->transform()->children()) CollectHits(child->gameObject(), point, false, hits);
 }
 }  // namespace
@@ -122,10 +124,12 @@ void EventSystem::OnEnable() {
     }
     g_current = this;
     connection_ = Input::onPointer.Subscribe([this](const PointerEvent& e) { Process(e); });
+    scrollConnection_ = Input::onScroll.Subscribe([this](Vector2 steps) { ProcessScroll(steps); });
 }
 
 void EventSystem::OnDisable() {
     connection_.Disconnect();
+    scrollConnection_.Disconnect();
     if (g_current == this) g_current = nullptr;
     pointers_.clear();
 }
@@ -183,6 +187,8 @@ void EventSystem::Process(const PointerEvent& e) {
             // Something that only clicks still takes the press, so it gets its up and click.
             s.press = press ? press : clickable;
             s.clickable = clickable;
+            s.drag = FindHandler<IDragHandler>(hit);
+            s.lastPosition = canvas;
             data.pointerPress = s.press.Get();
             if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler* h) { h->OnPointerDown(data); });
             break;
@@ -190,10 +196,17 @@ void EventSystem::Process(const PointerEvent& e) {
         case PointerPhase::Move: {
             UpdateHover(s, hit, data);
             if (s.down) {
+                const bool first = !s.dragging;
                 s.dragging = true;
                 data.dragging = true;
-                if (GameObject* press = s.press.Get())
-                    Execute<IDragHandler>(press, [&](IDragHandler* h) { h->OnDrag(data); });
+                data.delta = canvas - s.lastPosition;
+                s.lastPosition = canvas;
+                GameObject* drag = s.drag.Get();
+                if (drag && drag != s.press.Get() && Vector2::Distance(canvas, s.pressPosition) > dragThreshold)
+                    s.clickable = nullptr;  // the list scrolls: the entry under the finger is not pressed
+                if (drag && first)
+                    Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler* h) { h->OnBeginDrag(data); });
+                if (drag) Execute<IDragHandler>(drag, [&](IDragHandler* h) { h->OnDrag(data); });
             }
             break;
         }
@@ -205,6 +218,8 @@ void EventSystem::Process(const PointerEvent& e) {
             bool click = e.phase == PointerPhase::Up && clickable && FindHandler<IPointerClickHandler>(hit) == clickable;
             data.clickCount = click ? 1 : 0;
             if (press) Execute<IPointerUpHandler>(press, [&](IPointerUpHandler* h) { h->OnPointerUp(data); });
+            if (GameObject* drag = s.drag.Get(); drag && s.dragging)
+                Execute<IEndDragHandler>(drag, [&](IEndDragHandler* h) { h->OnEndDrag(data); });
             if (click) Execute<IPointerClickHandler>(clickable, [&](IPointerClickHandler* h) { h->OnPointerClick(data); });
             // A finger that lifts leaves whatever it was over.
             PointerEventData leave = data;
@@ -213,6 +228,17 @@ void EventSystem::Process(const PointerEvent& e) {
             break;
         }
     }
+}
+
+void EventSystem::ProcessScroll(Vector2 steps) {
+    const Vector2 screen = Input::mousePosition();
+    Graphic* top = Raycast(ScreenToCanvas(screen));
+    GameObject* target = FindHandler<IScrollHandler>(top ? top->gameObject() : nullptr);
+    if (!target) return;
+    PointerEventData data = MakeData(0, screen, pointers_[0]);
+    if (!pointers_[0].down) pointers_.erase(0);
+    data.scrollDelta = steps;
+    Execute<IScrollHandler>(target, [&](IScrollHandler* h) { h->OnScroll(data); });
 }
 
 }  // namespace wl

@@ -40,8 +40,13 @@ public:
     // Pointers held down now.
     int pressedPointerCount() const;
 
+    // Canvas units a pointer may move before a drag of an enclosing object cancels the click.
+    static constexpr float dragThreshold = 20;
+
     // Feeds one pointer event; the system does this itself for Input::onPointer.
     void Process(const PointerEvent& e);
+    // Feeds one wheel movement at the mouse position; the system does this itself for Input::onScroll.
+    void ProcessScroll(Vector2 steps);
 
 protected:
     void OnEnable() override;
@@ -51,9 +56,11 @@ private:
     struct PointerState {
         Ref<GameObject> press;      // took the down event
         Ref<GameObject> clickable;  // the click handler that was under the press
+        Ref<GameObject> drag;       // the drag handler that was under the press
         Ref<GameObject> hit;        // last raycast hit
         std::vector<Ref<GameObject>> hovered;  // hit and its ancestors
         Vector2 pressPosition;
+        Vector2 lastPosition;       // canvas units
         bool down = false;
         bool dragging = false;
     };
@@ -61,7 +68,7 @@ private:
     PointerEventData MakeData(int id, Vector2 screen, const PointerState& s) const;
 
     std::map<int, PointerState> pointers_;
-    Connection connection_;
+    Connection connection_, scrollConnection_;
 };
 
 }  // namespace wl

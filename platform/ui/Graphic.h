@@ -19,6 +19,8 @@ struct DrawContext {
     float scale = 1;          // screen pixels per canvas unit
     Vector2 screenSize;       // pixels
     float groupAlpha = 1;     // product of the enclosing canvas groups' alpha
+    bool masked = false;      // inside a RectMask2D: graphics wholly outside maskRect are not drawn
+    Rect maskRect;            // canvas units
     // World (canvas) point -> screen pixel (y down).
     Vector2 ToScreen(Vector3 world) const {
         return {world.x * scale + screenSize.x * 0.5f, screenSize.y * 0.5f - world.y * scale};

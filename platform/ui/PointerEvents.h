@@ -16,6 +16,8 @@ struct PointerEventData {
     GameObject* pointerEnter = nullptr;         // the object under the pointer now (the raycast hit)
     GameObject* pointerCurrentRaycast = nullptr;
     bool dragging = false;     // moved while pressed
+    Vector2 delta;             // canvas units moved since the last event of this pointer
+    Vector2 scrollDelta;       // wheel steps (scroll events only)
     int clickCount = 0;
 };
 
@@ -45,11 +47,29 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& e) = 0;
 };
-// Drags go to the object that took the press, for every move while it is held.
+// Drags go to the nearest object (hit at the press, or an ancestor) with a drag handler, for every move while
+// the pointer is held: a begin on the first move, then each move, then an end when it lifts. A drag that is
+// not the pressed object's own and goes beyond dragThreshold takes the press over: no click follows.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& e) = 0;
+};
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& e) = 0;
+};
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& e) = 0;
+};
+// The mouse wheel goes to the nearest object under the mouse (hit or ancestor) with a scroll handler.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& e) = 0;
 };
 
 }  // namespace wl

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "board/CrosswordsAlgorithm.h"
+
 namespace {
 
 constexpr int kTaskCount = 113 * 3;
@@ -481,6 +483,31 @@ TEST(ContentTest, EveryChallengeHasCoveredWordsAndCleanHints) {
     }
     for (int id = 1; id <= kChallengeCount; ++id) {
         if (!seen.count(id)) problems.push_back("challenge " + std::to_string(id) + " is missing");
+    }
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
+TEST(ContentTest, EveryChallengeBoardIsACleanCrossword) {
+    SQLite::Database db(DataPath("WordLevel.db"), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT id, word, arrangement FROM dailychallengeword ORDER BY id");
+    std::vector<std::string> problems;
+    while (query.executeStep()) {
+        const int id = query.getColumn(0).getInt();
+        const std::string words = query.getColumn(1).getString();
+        const std::string arrangement = query.getColumn(2).getString();
+        const std::string row = "challenge " + std::to_string(id) + " " + arrangement + ": ";
+        std::vector<CrossedWord> layout;
+        std::string why;
+        if (!CrosswordsAlgorithm::ParseArrangement(arrangement, layout, why)) {
+            problems.push_back(row + "does not load: " + why);
+            continue;
+        }
+        // The board's word order is the record's, so the hints line up with the board's words.
+        if (CrosswordsAlgorithm::GetWords(arrangement) != words) problems.push_back(row + "its words are not " + words);
+        // Ids 1-10 have three words, 11-30 four, 31-45 five and 46-54 six: a word left off the board shows here.
+        const size_t expected = id <= 10 ? 3 : id <= 30 ? 4 : id <= 45 ? 5 : 6;
+        if (layout.size() != expected) problems.push_back(row + std::to_string(layout.size()) + " words on the board");
+        if (std::string fault = CrosswordsAlgorithm::LayoutFault(layout); !fault.empty()) problems.push_back(row + fault);
     }
     EXPECT_TRUE(problems.empty()) << Join(problems);
 }

@@ -321,3 +321,39 @@ TEST_F(DataServiceTest, LookUpsMatchExactlyAndBindTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The challenge flow opens its own pair while the game manager's pair is open: both work on the same files.
+TEST_F(DataServiceTest, ASecondConnectionInTheSameRunReadsAndWritesBesideTheFirst) {
+    DataService first("Dictionary.db", false);
+    DataService firstWords("WordLevel.db", false);
+    ASSERT_TRUE(first.isOpen() && firstWords.isOpen());
+    first.AddToSearchedWords({0, "tea"});
+    ASSERT_TRUE(first.SearchFromAlreadyCompleted("tea"));
+
+    DataService second("Dictionary.db", false);
+    DataService secondWords("WordLevel.db", false);
+    ASSERT_TRUE(second.isOpen() && secondWords.isOpen());
+    EXPECT_FALSE(log.ContainsSubstring("held by another connection"));
+    EXPECT_TRUE(second.SearchFromAlreadyCompleted("tea")) << "the second connection sees the first one's write";
+    ASSERT_TRUE(secondWords.GetDailyChallengeAt(1));
+
+    // Writes of both, each seen by the other; the first one's queue may still be writing when the second writes.
+    for (int i = 0; i < 20; ++i) {
+        first.AddToSearchedWords({i, "first" + std::to_string(i)});
+        second.AddToSearchedWords({i, "second" + std::to_string(i)});
+    }
+    // A look-up waits for its own connection's queued writes, so each one's are in once it has looked.
+    EXPECT_TRUE(second.SearchFromAlreadyCompleted("second19"));
+    EXPECT_TRUE(first.SearchFromAlreadyCompleted("second19"));
+    EXPECT_TRUE(second.SearchFromAlreadyCompleted("first19"));
+    EXPECT_FALSE(first.lastLookUpFailed() || second.lastLookUpFailed());
+    auto task = firstWords.GetLevelAt(3);
+    ASSERT_TRUE(task);
+    task->wordcompleted = "EAT";
+    EXPECT_EQ(firstWords.UpdateLevelWord(*task), 1);
+    EXPECT_EQ(secondWords.GetLevelAt(3)->wordcompleted, "EAT");
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 #include <functional>
 #include <set>
 
-#include "core/ChallengeType.h"
+#include "core/DailyChallengeManager.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -527,7 +527,7 @@ TEST_F(PopUpTest, TheFirstInGameChallengeIsFreeAndEveryLaterOneComesThroughAVide
     EXPECT_TRUE(Logged("GamePlay:InGameChallengePanel:Play"));
     EXPECT_FALSE(UserPrefs::inGameChallengeAvailable);
     EXPECT_EQ(UserPrefs::currentGameType, UserPrefs::GameType::DailyChallenge);
-    EXPECT_EQ(RunningChallenge::challengeType, ChallengeType::InGameChallenge);
+    EXPECT_EQ(DailyChallengeManager::challengeType, DailyChallengeManager::ChallengeType::InGameChallenge);
 }
 
 TEST_F(PopUpTest, TheChallengeCompletePanelPaysItsChallengeOnOpening) {
@@ -535,13 +535,13 @@ TEST_F(PopUpTest, TheChallengeCompletePanelPaysItsChallengeOnOpening) {
     SceneManager::LoadScene("DailyChallenge");
     world.Step();
     struct Case {
-        ChallengeType type;
+        DailyChallengeManager::ChallengeType type;
         int reward;
         const char* shown;
-    } cases[] = {{ChallengeType::DailyChallenge, 150, "DailyChallenge:PanelShown:DAILYCHALLENGECOMPLETE"},
-                 {ChallengeType::InGameChallenge, 65, "GamePlay:InGameChallenge:PanelShown:DAILYCHALLENGECOMPLETE"}};
+    } cases[] = {{DailyChallengeManager::ChallengeType::DailyChallenge, 150, "DailyChallenge:PanelShown:DAILYCHALLENGECOMPLETE"},
+                 {DailyChallengeManager::ChallengeType::InGameChallenge, 65, "GamePlay:InGameChallenge:PanelShown:DAILYCHALLENGECOMPLETE"}};
     for (const Case& c : cases) {
-        RunningChallenge::challengeType = c.type;
+        DailyChallengeManager::challengeType = c.type;
         const int coins = UserPrefs::TotalCoins, day = UserPrefs::dailyChallengeIndex,
                   inGame = UserPrefs::inGameChallengeIndex;
         PopUp* done = Open({GameState::DAILYCHALLENGE, GameState::DAILYCHALLENGECOMPLETE});
@@ -549,7 +549,7 @@ TEST_F(PopUpTest, TheChallengeCompletePanelPaysItsChallengeOnOpening) {
         EXPECT_TRUE(Logged("DailyChallenge:Claim"));
         EXPECT_EQ(UserPrefs::TotalCoins - coins, c.reward);
         EXPECT_EQ(UserPrefs::dailyChallengeIndex, day + 1);
-        EXPECT_EQ(UserPrefs::inGameChallengeIndex, inGame + (c.type == ChallengeType::InGameChallenge ? 1 : 0));
+        EXPECT_EQ(UserPrefs::inGameChallengeIndex, inGame + (c.type == DailyChallengeManager::ChallengeType::InGameChallenge ? 1 : 0));
         EXPECT_EQ(TextOf(done->completionrewardText), std::to_string(c.reward) + " Coins");
         EXPECT_EQ(TextOf(done->doubleRewardText), "+" + std::to_string(std::min(c.reward, 75)));
     }

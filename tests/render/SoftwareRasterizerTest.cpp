@@ -175,6 +175,52 @@ TEST(SoftwareRasterizerTest, ScaledQuadsAreFilteredAndKeptCopiesDrawTheSame) {
     EXPECT_EQ(t.raster.cachedImageCount(), 0u);
 }
 
+TEST(SoftwareRasterizerTest, WhatIsKeptOfAStretchedQuadDrawsWhatResamplingItDraws) {
+    // An opaque gradient magnified (kept as texel rows), the same picture shrunk (kept as pixels) and a
+    // soft-edged one magnified, each tinted several ways and at a fractional position.
+    const int tw = 14, th = 18;
+    std::vector<uint32_t> opaque(size_t(tw * th)), soft(size_t(tw * th));
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            opaque[size_t(y * tw + x)] = Rgba(x * 18, y * 14, (x * y * 23) % 256);
+            soft[size_t(y * tw + x)] = Rgba(x * 18, y * 14, 90, (x * 90 + y * 17) % 256);
+        }
+    auto gradient = MakeTexture(tw, th, opaque), edged = MakeTexture(tw, th, soft);
+    struct Case {
+        const char* name;
+        wl::TextureRef tex;
+        float w, h;
+    };
+    const Case cases[] = {{"magnified", gradient, 61.3f, 90.6f}, {"shrunk", gradient, 9.6f, 11.5f}, {"soft", edged, 61.3f, 90.6f}};
+    const Color tints[] = {Color::White(), Color::FromRGBA8(90, 200, 120, 177), Color::FromRGBA8(255, 255, 255, 100)};
+    for (const Case& c : cases)
+        for (const Color& tint : tints) {
+            SCOPED_TRACE(c.name);
+            Target t(72, 100);
+            wl::DrawList list;
+            AddRect(list, 3.4f, 2.7f, c.w, c.h, tint, c.tex);
+            t.Frame(list, Color::FromRGBA8(30, 60, 90, 200));
+            EXPECT_EQ(t.raster.stats().scaled, 1u);
+            const std::vector<uint32_t> resampled = t.px;
+            t.Frame(list, Color::FromRGBA8(30, 60, 90, 200));
+            EXPECT_EQ(t.raster.stats().cached, 1u);
+            EXPECT_EQ(t.px, resampled);
+        }
+
+    // Texels of one colour draw as a fill, blended as the texel would be; the cell's neighbours do not
+    // bleed into it (the middle texel of a 3 x 3 picture, as a 9-slice's centre).
+    auto cells = MakeTexture(3, 3, {Rgba(0, 0, 0), Rgba(0, 0, 0), Rgba(0, 0, 0), Rgba(0, 0, 0), Rgba(250, 240, 230),
+                                    Rgba(0, 0, 0), Rgba(0, 0, 0), Rgba(0, 0, 0), Rgba(0, 0, 0)});
+    const uint32_t background = Rgba(30, 60, 90, 200), tint = Rgba(255, 255, 255, 128);
+    Target t(48, 48);
+    wl::DrawList list;
+    AddRect(list, 0, 0, 48, 48, ToColor(tint), cells, wl::Rect{1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3});
+    t.Frame(list, ToColor(background));
+    EXPECT_EQ(t.raster.stats().fills, 1u);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) ASSERT_TRUE(Near(t.at(x, y), Over(background, Rgba(250, 240, 230), tint))) << x << "," << y;
+}
+
 TEST(SoftwareRasterizerTest, TrianglesShareEdgesOnceInterpolateAndRespectClips) {
     // A rotated translucent square as two triangles: the shared diagonal must not be blended twice.
     Target t(64, 200);  // taller than a band: the triangles cross band boundaries

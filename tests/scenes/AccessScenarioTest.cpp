@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/CareerPlay.h"
@@ -66,6 +67,18 @@ protected:
     GameObject* Row(const std::string& word) const {
         Transform* row = TheHud()->answersContainer->FindRow(word);
         return row ? row->gameObject() : nullptr;
+    }
+    // Moves the ring with Tab until it is on the object named `target` (as a player reads the ring), then
+    // presses Enter; false when the ring never gets there.
+    bool TabToAndPress(const std::string& target) {
+        for (int i = 0; i < 12; ++i) {
+            Key(KeyCode::Tab);
+            if (FocusNavigator::ringShown() && FocusNavigator::current()->focused()->gameObject()->name() == target) {
+                Key(KeyCode::Return);
+                return true;
+            }
+        }
+        return false;
     }
     // The card on the screen once it has opened, with the word it shows.
     std::string CardWord() {
@@ -126,6 +139,44 @@ TEST_F(AccessScenarioTest, AFoundRowAndABonusWordOpenTheirMeaningAndTheBackKeyCl
     EXPECT_EQ(State(), GameState::BONUSWORD);
     Key(KeyCode::Escape);
     EXPECT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 2));
+}
+
+TEST_F(AccessScenarioTest, ATaskPlayedAndItsResultPassedWithTheKeysAloneAndTheMakersShortcut) {
+    world.RunFor(4.1f);
+    ASSERT_TRUE(TabToAndPress("SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return InPlay(); }, 10));
+    WaitReady();
+    const std::vector<std::string> words = Flow()->words();
+    ASSERT_FALSE(words.empty());
+    for (const std::string& word : words) {
+        WaitReady();
+        for (char c : word) Key(KeyForLetter(c));
+        Key(KeyCode::Return);
+
+        ASSERT_TRUE(world.RunUntil([&] { return wltest::RowShown(word); }, 4)) << word;
+        world.RunFor(1.0f);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::LEVELCOMPLETE; }, 6));
+    world.RunFor(3);
+    ASSERT_TRUE(TabToAndPress("NextButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return InPlay() && UserPrefs::playingLevel == 3; }, 6));
+    WaitReady();
+
+    // Left Control + X completes the task on the board once; the X never reaches the wheel.
+    const int coins = UserPrefs::TotalCoins;
+    Input::EnqueueKey(KeyCode::LeftControl, true);
+    Key(KeyCode::X);
+    EXPECT_TRUE(Hud::currentWord.empty());
+    EXPECT_TRUE(LevelManager::isLevelCompleted);
+    EXPECT_EQ(UserPrefs::playingLevel, 6);
+    Key(KeyCode::X);
+    Input::EnqueueKey(KeyCode::LeftControl, false);
+    EXPECT_EQ(UserPrefs::playingLevel, 6);
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::LEVELCOMPLETE; }, 6));
+    world.RunFor(3);
+    ASSERT_TRUE(TabToAndPress("NextButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return InPlay() && UserPrefs::playingLevel == 6; }, 6));
+    EXPECT_GT(UserPrefs::TotalCoins, coins);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/IntroScene.h"
 #include "ui/Loading.h"
 #include "ui/MainMenuScript.h"
+#include "ui/PopUp.h"
 
 using namespace wl;
 
@@ -23,6 +24,12 @@ class FlowScenarioTest : public wltest::DataFolderTest {
 protected:
     void SetUp() override { Launch(); }
     // A start of the app on the data folder (a restart keeps what the last run saved).
+    static GameObject* PanelButton(GameState type, const std::string& path) {
+        for (PopUp* p : FindObjectsOfType<PopUp>())
+            if (p->MenuType == type)
+                if (Transform* t = p->transform()->Find(path)) return t->gameObject();
+        return nullptr;
+    }
     void Launch() {
         Restart();
         analytics = &wltest::RecordingAnalytics::Install();
@@ -105,7 +112,11 @@ TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
     EXPECT_EQ(ActiveScene(), "DailyChallenge");
     EXPECT_TRUE(UserPrefs::isDailyChellange());
     ASSERT_TRUE(world.RunUntil([&] { return FindObjectOfType<Loading>() == nullptr; }, 5)) << "the loading screen stays";
-    wltest::Tap(world, GameObject::Find("Canvas/HomeButton"));
+    // Home by the pause panel.
+    wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));
+    GameObject* home = nullptr;
+    ASSERT_TRUE(world.RunUntil([&] { return (home = PanelButton(GameState::PAUSED, "Card/IconButtons/HomeButton")); }, 3));
+    ASSERT_TRUE(wltest::TapWhenLive(world, home));
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 5));
     // Play from the menu goes to the career scene through the loading screen.
     GameObject* play = nullptr;

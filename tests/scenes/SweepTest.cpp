@@ -24,6 +24,10 @@
 #include "ui/Hud.h"
 #include "ui/IntroScene.h"
 #include "ui/Loading.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "ui/LevelButton.h"
+#include "ui/LevelSelection.h"
 #include "ui/MainMenuAnimHandler.h"
 #include "ui/MainMenuScript.h"
 #include "ui/MenuManager.h"
@@ -238,6 +242,24 @@ TEST_F(SweepTest, EveryTemplateInstantiatesWithItsParts) {
           [](PopUp& u) {
               EXPECT_TRUE(u.coins && u.hints && u.answers && u.coinsTxt && u.hintsTxt && u.answersTxt);
               EXPECT_TRUE(u.oldPrice && u.newPrice && u.timerTxt && u.bannerImg);
+          }}},
+        {"Panels/LevelSelection",
+         {GameState::LEVEL_SELECTION_MENU,
+          {"Card/CloseButton", "Card/Coins/StoreButton", "Card/WatchVideoButton"},
+          [](PopUp& u) {
+              auto* list = u.GetComponent<LevelSelection>();
+              ASSERT_NE(list, nullptr);
+              EXPECT_TRUE(list->listContainer && list->coinsText && list->coinsContainer && list->scrollRect && list->videoButton);
+              EXPECT_TRUE(list->scrollRect->content);
+              EXPECT_NE(list->scrollRect->GetComponent<RectMask2D>(), nullptr);
+              GameObject* entry = Instantiate(list->levelButtonPrefab);
+              ASSERT_NE(entry, nullptr);
+              auto* button = entry->GetComponent<LevelButton>();
+              ASSERT_NE(button, nullptr);
+              EXPECT_TRUE(button->LevelCount && button->coinsCount && button->LockObject && button->LockParent &&
+                          button->UnlockAmount && button->button && button->background && button->currentMark);
+              for (const std::string* sprite : {&button->unlockedSprite, &button->firstLockedSprite, &button->lockedSprite})
+                  EXPECT_NE(Resources::Load<Sprite>(*sprite), nullptr) << *sprite;
           }}},
     };
     for (const SubMenu& entry : game_scenes::PanelSubMenus()) EXPECT_EQ(panels.count(entry.path), 1u) << entry.path;

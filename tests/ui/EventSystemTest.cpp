@@ -1,9 +1,15 @@
 // Raycast order and blocking, and the press / drag / enter / release sequence across several targets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/EngineTest.h"
 #include "tests/ui/UiTestSupport.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 
 using namespace wl;
 using namespace wltest;
@@ -142,6 +148,62 @@ TEST_F(EventSystemTest, DragsFollowThePressedObjectUntilRelease) {
     EXPECT_TRUE(counter->dragging);
     EXPECT_NEAR(counter->last.x, 400, 1e-3);
     EXPECT_NEAR(counter->last.y, 300, 1e-3);
+}
+
+// A list: a masked window with a scroller, a tall content and a clickable entry in it.
+TEST_F(EventSystemTest, AScrollerTakesOverADragFromTheEntryUnderTheFingerAndItsMaskShieldsAndClips) {
+    GameObject* window = MakeBox("Window", canvas->transform(), {0, 0}, {400, 400});
+    window->AddComponent<RectMask2D>();
+    auto* scroll = window->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::CreateUI("Content", window->transform());
+    content->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    content->rectTransform()->SetSizeDelta({400, 2000});
+    scroll->content = content->rectTransform();
+    GameObject* entry = MakeBox("Entry", content->transform(), {0, -100}, {200, 100});
+    GameObject* below = MakeBox("Below", content->transform(), {0, -700}, {200, 100});  // outside the window
+    for (GameObject* go : {entry, below}) {
+        go->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+        go->AddComponent<Recorder>(&events);
+    }
+
+    // A tap clicks; a short wobble still clicks; a drag past the threshold scrolls and does not.
+    Pointer(world, PointerPhase::Down, {0, 100});
+    Pointer(world, PointerPhase::Move, {0, 110});
+    Pointer(world, PointerPhase::Up, {0, 110});
+    EXPECT_EQ(std::count(events.begin(), events.end(), "click:Entry"), 1);
+    EXPECT_GE(content->rectTransform()->anchoredPosition().y, 10);  // the content went with the finger
+    scroll->SetVerticalNormalizedPosition(1);
+    events.clear();
+    Pointer(world, PointerPhase::Down, {0, 100});
+    Pointer(world, PointerPhase::Move, {0, 160});
+    Pointer(world, PointerPhase::Move, {0, 100});  // back over the entry before the lift
+    Pointer(world, PointerPhase::Up, {0, 100});
+    EXPECT_EQ(std::count(events.begin(), events.end(), "click:Entry"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "up:Entry"), 1);
+
+    // What lies outside the window is neither hit nor drawn.
+    events.clear();
+    scroll->SetVerticalNormalizedPosition(1);
+    Pointer(world, PointerPhase::Down, {0, -500});  // "Below" sits here, outside the mask
+    Pointer(world, PointerPhase::Up, {0, -500});
+    EXPECT_TRUE(events.empty());
+    below->AddComponent<Image>();
+    entry->AddComponent<Image>();
+    DrawList list;
+    canvas->GetComponent<Canvas>()->BuildDrawList(list, {1080, 1920});
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].indexCount, 6u) << "only the entry inside the window is drawn: one quad";
+    EXPECT_TRUE(list.commands[0].clip);
+
+    // The wheel moves the content by whole steps, eased, and stops at the ends.
+    Pointer(world, PointerPhase::Move, {0, 0});
+    Input::EnqueueScroll({0, -2});
+    world.RunFor(1);
+    EXPECT_NEAR(content->rectTransform()->anchoredPosition().y, 2 * scroll->scrollSensitivity, 1e-3);
+    Input::EnqueueScroll({0, 50});
+    world.RunFor(1);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
 }
 
 }  // namespace

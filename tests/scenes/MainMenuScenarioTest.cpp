@@ -1,0 +1,319 @@
+// The main menu and the level list as a player meets them, through the pointer path: a later launch lands on
+// the menu, Play resumes the saved task, the daily challenge waits a day after the first launch with its
+// countdown; the level list opens from the HUD and the pause panel, replays a chapter from its first step,
+// buys the next one, sends a player short of coins to the store, and scrolls by drag and wheel.
+// WL_MENU_SHOTS=<folder> also writes the screens looked at as pictures.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/Constants.h"
+#include "core/GameManager.h"
+#include "core/UserPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/storage/Stores.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameScenes.h"
+#include "support/DataFolderTest.h"
+#include "support/Player.h"
+#include "support/RecordingAnalytics.h"
+#include "ui/LevelButton.h"
+#include "ui/LevelSelection.h"
+#include "ui/MainMenuScript.h"
+#include "ui/PopUp.h"
+#include "ui/SubMenuManager.h"
+
+using namespace wl;
+
+namespace {
+
+const DateTime kFirstLaunch{2026, 12, 30, 20, 15, 0, 60};
+
+class MainMenuScenarioTest : public wltest::DataFolderTest {
+protected:
+    MainMenuScenarioTest() {
+        if (const char* folder = std::getenv("WL_MENU_SHOTS")) shots = folder;
+    }
+    // A start of the app at `now` on the data folder (a restart keeps what the last run saved).
+    void Launch(DateTime now, int width = 1080, int height = 1920) {
+        Restart();
+        Clock::SetFixed(now);
+        backend = std::make_unique<HeadlessBackend>(width, height);
+        size = std::to_string(width) + "x" + std::to_string(height);
+        analytics = &wltest::RecordingAnalytics::Install();
+        game_scenes::RegisterAll();
+        SceneManager::LoadScene(game_scenes::kStartScene);
+        world.Step();
+        world.Step();
+    }
+    // The first launch, skipped into the first task.
+    void FirstLaunch() {
+        Launch(kFirstLaunch);
+        world.RunFor(4.1f);
+        wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+        ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 10));
+    }
+    // A later launch, on to the menu with its buttons up.
+    void LaterLaunch(DateTime now, int width = 1080, int height = 1920) {
+        Launch(now, width, height);
+        ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU && MenuButton("PlayButton"); }, 5));
+        ASSERT_TRUE(world.RunUntil([&] { return !GameObject::Find("Loading(Clone)"); }, 5));
+        world.RunFor(0.6f);
+    }
+    GameState State() const { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }
+    std::string Scene() const { return SceneManager::GetActiveScene().name(); }
+    GameObject* MenuButton(const std::string& path) { return GameObject::Find("MainMenu(Clone)/Content/" + path); }
+    bool ChallengeLocked() {
+        GameObject* lock = GameObject::Find("MainMenu(Clone)/Content/DailyChallengeButton/Lock");
+        return lock && lock->activeInHierarchy();
+    }
+    std::string Countdown() {
+        GameObject* t = GameObject::Find("MainMenu(Clone)/Content/DailyChallengeButton/Countdown/TimeDue");
+        return t ? t->GetComponent<Text>()->text() : "";
+    }
+    // A later launch on a player at `task`, on into it by the menu's Play.
+    void PlayAt(int task, int unlocked, int coins) {
+        UserPrefs::playingLevel = UserPrefs::currentLevel = task;
+        UserPrefs::unlockedLevels = unlocked;
+        UserPrefs::TotalCoins = coins;
+        UserPrefs::isFirstlaunch = false;
+        UserPrefs::Save();
+        LaterLaunch(kFirstLaunch);
+        wltest::Tap(world, MenuButton("PlayButton"));
+        ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && Scene() == "GamePlay"; }, 6));
+        ASSERT_TRUE(world.RunUntil([&] { return !GameObject::Find("Loading(Clone)"); }, 5));
+        world.RunFor(1);
+    }
+    LevelSelection* List() { return FindObjectOfType<LevelSelection>(); }
+    LevelButton* Entry(int chapter) { return List()->levels()[static_cast<size_t>(chapter)].Get(); }
+    bool Shown(LevelButton* e, const char* child) {
+        Transform* t = e->transform()->Find(child);
+        return t && t->gameObject()->activeInHierarchy();
+    }
+    std::string Number(LevelButton* e) { return e->LevelCount->text(); }
+    // The entry lies wholly inside the list's window.
+    bool InView(LevelButton* e) {
+        const Rect view = FindObjectOfType<RectMask2D>()->CanvasRect();
+        const Rect r = CanvasBoundsOf(e->gameObject());
+        return r.yMin() >= view.yMin() && r.yMax() <= view.yMax();
+    }
+    void OpenListFromHud() {
+        wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/LevelSelectionButton"));
+        ASSERT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
+        ASSERT_TRUE(world.RunUntil([&] { return List() && !List()->levels().empty(); }, 1));
+        world.RunFor(0.5f);
+    }
+    void Shot(const std::string& name) {
+        if (shots.empty() || !backend->ok()) return;
+        backend->BeginFrame(Color::Black());
+        Canvas::RenderAll(*backend);
+        backend->Present();
+        EXPECT_TRUE(backend->SaveScreenshot(shots + "/" + size + "-" + name + ".png"));
+    }
+
+    std::string shots, size;
+    std::unique_ptr<HeadlessBackend> backend;
+    wltest::RecordingAnalytics* analytics = nullptr;
+};
+
+TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheChallengeWaitsADay) {
+    FirstLaunch();
+    UserPrefs::playingLevel = UserPrefs::unlockedLevels = 4;  // two tasks into the second chapter
+    UserPrefs::Save();
+
+    // An hour later: the menu, its counts, the challenge locked with its countdown; its button does nothing.
+    LaterLaunch(kFirstLaunch.AddHours(1));
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_EQ(analytics->Count("MainMenu:Start"), 1);
+    auto* menu = FindObjectOfType<MainMenuScript>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->coinsDisplay->text(), std::to_string(UserPrefs::TotalCoins));
+    EXPECT_EQ(menu->AnsCount->text(), std::to_string(UserPrefs::totalAnswerCount));
+    EXPECT_TRUE(ChallengeLocked());
+    EXPECT_EQ(Countdown(), "22:59:59");
+    Shot("menu-challenge-locked");
+    wltest::Tap(world, MenuButton("DailyChallengeButton"));
+    world.RunFor(1);
+    EXPECT_EQ(State(), GameState::MAINMENU);
+    EXPECT_EQ(Scene(), "MainMenu");
+
+    // The back key on the menu leaves it as it is; settings open over it and close again.
+    Input::EnqueueKey(KeyCode::Escape, true);
+    world.Step();
+    Input::EnqueueKey(KeyCode::Escape, false);
+    world.RunFor(0.5f);
+    EXPECT_EQ(State(), GameState::MAINMENU);
+    wltest::Tap(world, MenuButton("Header/SettingsButton"));
+    EXPECT_EQ(State(), GameState::SETTINGS);
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("Settings(Clone)/Card/CloseButton")));
+    EXPECT_EQ(State(), GameState::MAINMENU);
+
+    // A gain of more than 150 coins counts up at 500 a second.
+    UserPrefs::TotalCoins += 400;
+    menu->UpdateUI();
+    world.RunFor(0.4f);
+    EXPECT_EQ(menu->countUpSpeed(), 500);
+    EXPECT_NE(menu->coinsDisplay->text(), std::to_string(UserPrefs::TotalCoins));
+    world.RunFor(0.5f);
+    EXPECT_EQ(menu->coinsDisplay->text(), std::to_string(UserPrefs::TotalCoins));
+
+    // Play: back into the saved task.
+    wltest::Tap(world, MenuButton("PlayButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && Scene() == "GamePlay"; }, 6));
+    EXPECT_EQ(UserPrefs::currentLevel, 4);
+    EXPECT_EQ(analytics->Count("MainMenu:Play"), 1);
+
+    // A day after the first launch the challenge is open, and its button goes there.
+    LaterLaunch(kFirstLaunch.AddHours(24), 1080, 2340);
+    EXPECT_FALSE(ChallengeLocked());
+    Shot("menu-challenge-open");
+    wltest::Tap(world, MenuButton("DailyChallengeButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::DAILYCHALLENGE; }, 6));
+    EXPECT_EQ(Scene(), "DailyChallenge");
+    EXPECT_TRUE(UserPrefs::isDailyChellange());
+}
+
+TEST_F(MainMenuScenarioTest, WithEveryTaskPlayedPlayStartsAgainFromTheFirst) {
+    FirstLaunch();
+    UserPrefs::playingLevel = UserPrefs::unlockedLevels = UserPrefs::totalLevels() * Constants::subLevelsInLevel();
+    UserPrefs::Save();
+    LaterLaunch(kFirstLaunch.AddDays(3));
+    wltest::Tap(world, MenuButton("PlayButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && Scene() == "GamePlay"; }, 6));
+    EXPECT_EQ(UserPrefs::playingLevel, 0);
+    EXPECT_EQ(UserPrefs::currentLevel, 0);
+}
+
+TEST_F(MainMenuScenarioTest, TheLevelListReplaysAChapterBuysTheNextAndSendsAPlayerShortOfCoinsToTheStore) {
+    PlayAt(7, 7, 1000);  // in chapter 3, which is as far as the player has come
+    const int chapters = UserPrefs::totalLevels();
+
+    OpenListFromHud();
+    ASSERT_EQ(static_cast<int>(List()->levels().size()), chapters);
+    EXPECT_EQ(Number(Entry(0)), "01");
+    EXPECT_EQ(Number(Entry(9)), "10");
+    EXPECT_TRUE(Shown(Entry(2), "LevelCount"));
+    EXPECT_FALSE(Shown(Entry(2), "Lock"));
+    EXPECT_TRUE(Shown(Entry(2), "Current"));
+    EXPECT_TRUE(Shown(Entry(3), "Lock/Price"));
+    EXPECT_FALSE(Shown(Entry(3), "LevelCount"));
+    EXPECT_EQ(Entry(3)->coinsCount->text(), std::to_string(Constants::coinConsume_OnSkipLevel()));
+    EXPECT_FALSE(Shown(Entry(4), "Lock/Price"));
+    EXPECT_FALSE(Entry(4)->button->interactable());
+    EXPECT_TRUE(InView(Entry(2)));
+    Shot("level-list");
+
+    // Chapter 2 again, from its first step.
+    ASSERT_TRUE(wltest::TapWhenLive(world, Entry(1)->gameObject()));
+    EXPECT_EQ(analytics->Count("LevelSelection:LevelClick:2"), 1);
+    EXPECT_EQ(UserPrefs::playingLevel, 3);
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && GameObject::Find("Canvas/Hud/TopBar"); }, 6));
+    EXPECT_EQ(UserPrefs::currentLevel, 3);
+    world.RunFor(1);
+
+    // From the pause panel: buy chapter 4; after 1.5 s it is playable and chapter 5 is offered at the next price.
+    wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("Pause(Clone)/Card/IconButtons/LevelsButton")));
+    ASSERT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
+    ASSERT_TRUE(world.RunUntil([&] { return List() && !List()->levels().empty(); }, 1));
+    const int price = LevelSelection::UnlockPrice();
+    ASSERT_TRUE(wltest::TapWhenLive(world, Entry(3)->gameObject()));
+    EXPECT_EQ(UserPrefs::TotalCoins, 1000 - price);
+    EXPECT_EQ(UserPrefs::unlockedLevels, 9);
+    EXPECT_EQ(UserPrefs::levelUnlockCoinsConsumeIncrementVal, 1);
+    world.RunFor(1.6f);
+    EXPECT_TRUE(Shown(Entry(3), "LevelCount"));
+    EXPECT_TRUE(Shown(Entry(4), "Lock/Price"));
+    EXPECT_EQ(Entry(4)->coinsCount->text(), std::to_string(LevelSelection::UnlockPrice()));
+    EXPECT_GT(LevelSelection::UnlockPrice(), price);
+    EXPECT_EQ(List()->coinsText->text(), std::to_string(UserPrefs::TotalCoins));
+
+    // Short of coins: nothing is charged, and with a store to open the player goes there; closing it comes back.
+    UserPrefs::TotalCoins = LevelSelection::UnlockPrice() - 1;
+    SubMenu store;
+    store.path = "Panels/Settings";  // any panel stands in for the store's
+    store.type = GameState::STORE;
+    SubMenuManager::Instance->subMenus.push_back(store);
+    SubMenuManager::Instance->subMenuNames.push_back("STORE");
+    wltest::Tap(world, Entry(4)->gameObject());
+    EXPECT_EQ(State(), GameState::STORE);
+    EXPECT_EQ(UserPrefs::unlockedLevels, 9);
+    EXPECT_EQ(UserPrefs::TotalCoins, LevelSelection::UnlockPrice() - 1);
+    GameManager::Instance->OnClickBackButton();
+    EXPECT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
+    ASSERT_NE(List(), nullptr) << "the list stayed under the store";
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("LevelSelection(Clone)/Card/CloseButton")));
+    EXPECT_EQ(State(), GameState::PAUSED);  // where the list was opened from
+}
+
+TEST_F(MainMenuScenarioTest, TheLevelListScrollsByDragAndWheelWithoutPressingWhatTheFingerCrosses) {
+    PlayAt(0, 0, 50);
+    OpenListFromHud();
+    auto* scroll = FindObjectOfType<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);  // a new player's chapter is at the top
+    EXPECT_TRUE(Shown(Entry(0), "LevelCount"));
+    EXPECT_EQ(Entry(1)->coinsCount->text(), std::to_string(Constants::coinConsume_OnSkipLevel()));
+
+    // A drag that starts on chapter 01 moves the list and plays nothing.
+    const Vector2 from = wltest::ScreenPointOf(Entry(0)->gameObject());
+    Input::EnqueuePointer(PointerPhase::Down, from);
+    world.Step();
+    wltest::SlideTo(world, from, {from.x, from.y + 600}, 6);
+    wltest::Lift(world);
+    EXPECT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
+    const float afterDrag = scroll->verticalNormalizedPosition();
+    world.RunFor(0.5f);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), afterDrag) << "the list glides on after the finger lifts";
+
+    // The wheel takes it to the end, where the last chapter shows, and back up.
+    Input::EnqueuePointer(PointerPhase::Move, wltest::ScreenPointOf(FindObjectOfType<RectMask2D>()->gameObject()));
+    for (int i = 0; i < 120; ++i) {
+        Input::EnqueueScroll({0, -1});
+        world.RunFor(0.05f);
+    }
+    world.RunFor(0.5f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+    LevelButton* last = List()->levels().back().Get();
+    EXPECT_EQ(Number(last), std::to_string(UserPrefs::totalLevels()));
+    EXPECT_TRUE(InView(last));
+    Shot("level-list-end");
+    Input::EnqueueScroll({0, 2});
+    world.RunFor(0.5f);
+    EXPECT_GT(scroll->verticalNormalizedPosition(), 0);
+}
+
+TEST_F(MainMenuScenarioTest, TheListsEndsEveryChapterReachedAndTheLastOneBought) {
+    Clock::SetFixed(kFirstLaunch);
+    const int chapters = Constants::totalLevels();
+    // The last chapter is the next one: buying it leaves nothing to offer.
+    PlayAt(3 * (chapters - 2), 3 * (chapters - 2), 100000);
+    OpenListFromHud();
+    EXPECT_TRUE(Shown(Entry(chapters - 1), "Lock/Price"));
+    EXPECT_TRUE(InView(Entry(chapters - 2)));
+    ASSERT_TRUE(wltest::TapWhenLive(world, Entry(chapters - 1)->gameObject()));
+    world.RunFor(1.6f);
+    EXPECT_EQ(UserPrefs::unlockedLevels, 3 * (chapters - 1));
+    EXPECT_TRUE(Shown(Entry(chapters - 1), "LevelCount"));
+    EXPECT_FALSE(GameObject::Find("LevelSelection(Clone)/Card/WatchVideoButton"));
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("LevelSelection(Clone)/Card/CloseButton")));
+
+    // Every task played: every chapter is open, and none is for sale.
+    UserPrefs::unlockedLevels = UserPrefs::playingLevel = 3 * chapters;
+    OpenListFromHud();
+    for (int i : {0, chapters / 2, chapters - 1}) {
+        EXPECT_TRUE(Shown(Entry(i), "LevelCount")) << i;
+        EXPECT_FALSE(Shown(Entry(i), "Lock")) << i;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// LevelSelection: the level list: every chapter as a numbered entry in a scrolling grid; reached chapters are
+// replayed from their first step, the next one is bought with coins (or a video), later ones are locked.
+#pragma once
+
+#include <vector>
+
+#include "core/RewardType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+
+namespace wl {
+class GridLayoutGroup;
+class ScrollRect;
+class Text;
+}  // namespace wl
+class LevelButton;
+
+// The panel of LEVEL_SELECTION_MENU; the list is built on its first frame and updated in place. Main thread only.
+class LevelSelection : public wl::Behaviour {
+public:
+    // Template data.
+    wl::TemplateRef levelButtonPrefab;
+    wl::Ref<wl::GridLayoutGroup> listContainer;
+    wl::Ref<wl::Text> coinsText;
+    float speed = 400;  // coins per second of the count
+    wl::Ref<wl::Transform> coinsContainer;
+    // The list's window: the chapter in play is brought into view when the list opens.
+    wl::Ref<wl::ScrollRect> scrollRect;
+    int designedColumns = 4;
+    // The video that unlocks the next chapter; shown while there is one to unlock.
+    wl::Ref<wl::GameObject> videoButton;
+
+    LevelSelection();
+
+    // The chapter reached so far (unlockedLevels / 3) and the price of the next one.
+    static int UnlockedChapter();
+    static int UnlockPrice();
+
+    void OnLevelButtonPress(int LevelID);
+    const std::vector<wl::Ref<LevelButton>>& levels() const { return LevelsArray; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void BuildList();
+    void SetNextUnlockLevel();
+    void RewardedVideoShown(RewardType type);
+    wl::Routine UpdateCoins(wl::Transform* end);
+
+    std::vector<wl::Ref<LevelButton>> LevelsArray;
+    wl::RoutineHandle coinRoutine;
+    wl::Connection reward_;
+};
