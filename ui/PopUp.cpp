@@ -453,6 +453,22 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Log("FreeCoins:WatchVideo");
         ShowVideo(RewardType::FreeRewardOnStoreClose);
         if (AutoDestroyOnNext()) wl::Destroy(gameObject());
+    } else if ((ID == "ReviewLater" || ID == "ReviewConfirm") && Reference::Instance &&
+               PreviousState() == GameState::SETTINGS) {
+        // Asked from the settings during play, not at a task's end: the answer goes back to the settings, and
+        // the task in play is not finished for it (the challenge screen has no task to finish, and its state
+        // would stay RATEUS with no panel).
+        if (ID == "ReviewConfirm") {
+            Log("Settings:Review:RateUS");
+            wl::Application::OpenURL(UserPrefs::isAmazonBuild ? Constants::AMAZON_RATEUS_LINK()
+                                                             : Constants::ANDROID_RATEUS_LINK());
+            UserPrefs::showRateUs = false;
+            UserPrefs::Save();
+        } else {
+            Log("Settings:Review:Later");
+        }
+        PopState();
+        wl::Destroy(gameObject());
     } else if (ID == "ReviewLater") {
         if (Reference::Instance) {
             if (LevelManager* flow = CareerFlow()) flow->SetLevelFinish();

@@ -12,6 +12,8 @@
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/base/DateTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -31,8 +33,12 @@
 #include "support/CareerPlay.h"
 #include "support/Player.h"
 #include "board/AnswersContainer.h"
+#include "board/CrosswordsAlgorithm.h"
+#include "board/LetterButton.h"
+#include "board/LetterContainer.h"
 #include "ui/DefinitionCard.h"
 #include "ui/Hud.h"
+#include "ui/Loading.h"
 #include "ui/PopUp.h"
 
 using namespace wl;
@@ -42,6 +48,9 @@ namespace wlsoak {
 namespace {
 
 constexpr int kStartCoins = 50;
+const DateTime kStartTime(2026, 12, 30, 9, 0, 0, 0);
+// The game's own message for a hint with none left, which it writes as an error line by design.
+constexpr const char* kNoMoreHints = "No More Hints";
 constexpr double kFrameSeconds = HeadlessWorld::kFrameTime;
 
 std::string Upper(std::string s) {
@@ -141,7 +150,11 @@ SoakBot::SoakBot(std::filesystem::path folder, SoakOptions options)
         if (std::getenv("WL_SOAK_LOG")) std::fprintf(stderr, "log: %s\n", line.c_str());
         lastLines_.push_back((level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "  ") + line);
         if (lastLines_.size() > 25) lastLines_.pop_front();
-        if (level == LogLevel::Error && !firstError_) firstError_ = line;
+        if (level == LogLevel::Error && line == kNoMoreHints) {
+            ++noMoreHints_;
+        } else if (level == LogLevel::Error && !firstError_) {
+            firstError_ = line;
+        }
     });
 }
 
@@ -167,8 +180,14 @@ void SoakBot::Launch() {
     });
     Application::SetOpenUrlHandler([](const std::string& url) { OpenLink::Open(url); });
     lastFrameStart_ = {};
-    Engine::SetInputHook([this] {
+    // The injected clock follows game time; a day is added whenever the bot wants the next daily challenge.
+    auto setClock = [this] {
+        Clock::SetFixed(kStartTime.AddSeconds(static_cast<double>(frames_) * kFrameSeconds).AddDays(daysAdded_));
+    };
+    setClock();
+    Engine::SetInputHook([this, setClock] {
         ++frames_;
+        setClock();
         const auto now = std::chrono::steady_clock::now();
         if (lastFrameStart_ != std::chrono::steady_clock::time_point{})
             Frame(std::chrono::duration<double, std::milli>(now - lastFrameStart_).count());
@@ -192,6 +211,7 @@ void SoakBot::Quit() {
 
 void SoakBot::Restart(const std::string& why) {
     Did("quit and start again (" + why + ")");
+    wantChallenge_ = true;  // the menu comes first on a later launch
     ++figures_.restarts;
     tasksSinceRestart_ = 0;
     Quit();
@@ -206,7 +226,7 @@ bool SoakBot::Run() {
     lastSignature_ = Signature();
     const int target = options_.tasks;
     while (defect_.empty()) {
-        const bool tasksDone = target > 0 ? figures_.tasks >= target : careerDone_;
+        const bool tasksDone = target > 0 ? figures_.tasks >= target && figures_.challenges >= options_.challenges : careerDone_;
         if (tasksDone && State() != static_cast<int>(GameState::LOADING)) break;
         Tick();
         Check();
@@ -252,6 +272,21 @@ void SoakBot::Tick() {
     if (DefinitionCard* card = DefinitionCard::Showing()) return HandleDefinition(*card);
     if (PopUp* panel = OpenPanel()) return HandlePanel(*panel);
     const auto state = static_cast<GameState>(State());
+    if (state == GameState::MAINMENU && figures_.challenges < ChallengeTarget() && wantChallenge_) {
+        // The day's challenge: a day later on the clock, so it is open again.
+        GameObject* go = GameObject::Find("MainMenu(Clone)/Content/DailyChallengeButton");
+        auto* b = go ? go->GetComponent<Button>() : nullptr;
+        if (b && go->activeInHierarchy() && b->IsInteractable()) {
+            wantChallenge_ = false;
+            daysAdded_ += 1;
+            world_.RunFor(0.3f);
+            TapObject(go, "the daily challenge, a day later");
+            world_.RunUntil([&] { return State() != static_cast<int>(GameState::MAINMENU); }, 3);
+            return;
+        }
+    }
+    if (state == GameState::DAILYCHALLENGE && Scene() == "DailyChallenge" && ChallengeLettersStand())
+        return PlayChallengeTurn();
     if (state == GameState::MAINMENU) {
         // Now and then the menu's other buttons first (settings, store, rewards, challenges).
         if (std::uniform_real_distribution<double>(0, 1)(rng_) < 0.15) return Explore(false);
@@ -389,6 +424,100 @@ void SoakBot::PlayCareerTurn() {
     Spell(word, "an answer");
 }
 
+int SoakBot::ChallengeTarget() const { return options_.tasks > 0 ? options_.challenges : 1000000; }
+
+namespace {
+
+CrosswordsAlgorithm* Board() { return FindObjectOfType<CrosswordsAlgorithm>(); }
+
+// Every tile of the word shows its letter.
+bool Solved(CrosswordsAlgorithm& board, size_t i) {
+    if (i >= board.data.size() || board.data[i].wordTiles.empty()) return false;
+    for (auto& t : board.data[i].wordTiles) {
+        Text* text = t ? CrosswordsAlgorithm::TileText(t.Get()) : nullptr;
+        if (!text || !text->gameObject()->activeSelf()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SoakBot::ChallengeLettersStand() const {
+    Hud* hud = FindObjectOfType<Hud>();
+    if (!hud || !hud->letterContainer || !Board() || LevelManager::isLevelCompleted || LetterButton::isPointerDown ||
+        FindObjectOfType<Loading>())
+        return false;
+    const auto& buttons = hud->letterContainer->allButtons;
+    if (buttons.empty() || buttons.size() != hud->allLetters.size()) return false;
+    for (auto& b : buttons) {
+        if (!b || !b->gameObject()->activeInHierarchy() || b->isLock || b->isUsed) return false;
+        wl::Vector3 d = b->transform()->localPosition() - b->targetPosition;
+        if (d.x * d.x + d.y * d.y > 1) return false;
+    }
+    return true;
+}
+
+void SoakBot::PlayChallengeTurn() {
+    CrosswordsAlgorithm& board = *Board();
+    Hud* hud = FindObjectOfType<Hud>();
+    std::vector<size_t> open;
+    for (size_t i = 0; i < board.data.size(); ++i) {
+        const std::string word = Upper(board.data[i].word);
+        // Every word of the grid can be spelled on the wheel.
+        std::string left = Upper(hud->allLetters);
+        for (char c : word) {
+            auto at = left.find(c);
+            if (at == std::string::npos) {
+                Stop("content", "the challenge word " + word + " cannot be spelled with the wheel's " + hud->allLetters);
+                return;
+            }
+            left.erase(at, 1);
+        }
+        if (!Solved(board, i)) open.push_back(i);
+    }
+    if (open.empty()) return Settle(0.2f);
+    const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
+    auto tapItem = [&](const std::string& name, const std::string& what) {
+        return TapNamed("Canvas/Hud/BottomButtons/" + name, what);
+    };
+    if (r < 0.08) {
+        std::string letters = Upper(hud->allLetters);
+        std::shuffle(letters.begin(), letters.end(), rng_);
+        const std::string guess = letters.substr(0, std::min<size_t>(letters.size(), 3));
+        bool isWord = false;
+        for (auto& d : board.data) isWord = isWord || Upper(d.word) == guess;
+        if (!isWord) {
+            ++figures_.wrongWords;
+            Did("a challenge word that is none: " + guess);
+            wltest::DragWord(world_, guess);
+            return Settle(1.2f);
+        }
+    } else if (r < 0.12) {
+        if (tapItem("HintButton", "a challenge hint")) ++figures_.hints;
+        return Settle(0.8f);
+    } else if (r < 0.15) {
+        if (tapItem("AnswerButton", "a challenge letter")) ++figures_.lettersBought;
+        return Settle(0.8f);
+    } else if (r < 0.17) {
+        if (tapItem("ShuffleButton", "shuffle")) ++figures_.shuffles;
+        return Settle(0.6f);
+    } else if (r < 0.19) {
+        if (TapNamed("Canvas/Hud/TopBar/PauseButton", "pause in the challenge")) ++figures_.pauses;
+        return Settle(0.3f);
+    }
+    const size_t i = open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng_)];
+    const std::string word = Upper(board.data[i].word);
+    Did("a challenge answer: " + word);
+    wltest::DragWord(world_, word);
+    world_.RunUntil([&] {
+        return State() != static_cast<int>(GameState::DAILYCHALLENGE) || !Board() || Solved(*Board(), i);
+    }, 5);
+    if (State() == static_cast<int>(GameState::DAILYCHALLENGE) && Board() && !Solved(*Board(), i) &&
+        !DefinitionCard::Showing() && !OpenPanel())
+        Stop("mismatch", "spelled the challenge answer " + word + " and its tiles never filled");
+    Settle(0.5f);
+}
+
 void SoakBot::Spell(const std::string& word, const std::string& why) {
     Did(why + ": " + word);
     wltest::DragWord(world_, word);
@@ -414,6 +543,7 @@ void SoakBot::HandlePanel(PopUp& panel) {
         if (readPanel_.Get() != &panel) {
             readPanel_ = Ref<PopUp>(&panel);
             resultShownAt_ = now;
+            if (state == GameState::DAILYCHALLENGECOMPLETE) ++figures_.challenges;
         }
         if (now - resultShownAt_ < 3) return Settle(0.2f);  // the player reads the result
         if (state == GameState::WORDCOMPLETE && countedPanel_.Get() != &panel) {
@@ -512,7 +642,8 @@ void SoakBot::Check() {
 
     const auto state = static_cast<GameState>(State());
     const bool calm = !GameObject::Find(HouseAdNetwork::kScreenName) && !OpenPanel() && !DefinitionCard::Showing() &&
-                      ((state == GameState::GAMEPLAY && LettersTakeAWord()) || state == GameState::MAINMENU);
+                      ((state == GameState::GAMEPLAY && LettersTakeAWord()) || state == GameState::MAINMENU ||
+                       (state == GameState::DAILYCHALLENGE && ChallengeLettersStand()));
     if (calm) CheckCoins();
 
     const double now = static_cast<double>(frames_) * kFrameSeconds;
@@ -613,6 +744,7 @@ std::string SoakBot::Summary() const {
     out << "  played: " << f.wrongWords << " wrong words, " << f.lettersBought << " letters bought, " << f.autoAnswers
         << " auto-answers, " << f.hints << " hints, " << f.shuffles << " shuffles, " << f.pauses << " pauses, "
         << f.settingsChanged << " settings changed, " << f.adsWatched << " ads\n";
+    if (noMoreHints_ > 0) out << "  \"" << kNoMoreHints << "\" (the game's error line for a hint with none left): " << noMoreHints_ << "\n";
     out << "  panels:";
     for (const auto& p : f.panels) out << " " << p;
     out << "\n  coins: " << f.coinsEarned << " earned, " << f.coinsSpent << " spent, " << f.coinsEnd << " held\n";

@@ -78,6 +78,9 @@ private:
     // One decision and the frames it takes.
     void Tick();
     void PlayCareerTurn();
+    void PlayChallengeTurn();
+    bool ChallengeLettersStand() const;
+    int ChallengeTarget() const;
     void HandlePanel(PopUp& panel);
     void HandleAd();
     void HandleDefinition(DefinitionCard& card);
@@ -133,6 +136,9 @@ private:
     double resultShownAt_ = -1;
     double idleSince_ = -1;
     double lettersStandSince_ = -1;
+    double daysAdded_ = 0;       // days the bot moved the clock on
+    bool wantChallenge_ = true;  // the next visit of the menu opens the day's challenge
+    int noMoreHints_ = 0;
     wl::Ref<PopUp> readPanel_;     // the result panel being read
     wl::Ref<PopUp> countedPanel_;  // the step panel whose pay the ledger took
 
