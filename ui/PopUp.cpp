@@ -541,6 +541,9 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Click();
         ShareStandIn::OnShareBtnClick(2);
         BackButton();
+    } else if (leftForChallenge_ && (ID == "InGameChallengePlay" || ID == "InGameChallengeClose" ||
+                                     ID == "InGameChallengeWatchVideo")) {
+        return;
     } else if (ID == "InGameChallengePlay") {
         PlayInGameChallenge();
     } else if (ID == "InGameChallengeClose") {
@@ -581,6 +584,8 @@ void PopUp::OnButtonPress(const std::string& ID) {
 }
 
 void PopUp::PlayInGameChallenge() {
+    if (leftForChallenge_) return;
+    leftForChallenge_ = true;
     UserPrefs::inGameChallengeAvailable = false;
     UserPrefs::Save();
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;

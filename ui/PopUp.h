@@ -117,6 +117,9 @@ private:
     wl::Ref<wl::Behaviour> dailyChallengeManager;
     std::string x2Color = "#ff0000";
     int SelectedCardIndex = 0;
+    // The in-game challenge offer has sent the player to the challenge: its buttons take no second press while
+    // the screen changes.
+    bool leftForChallenge_ = false;
 
     void ShortScreenLayout(wl::Vector2 size);
     void ShowToggles();

@@ -216,7 +216,16 @@ TEST_F(ChallengeScenarioTest, DailyChallengeSolvedAcrossARestartThenTheInGameCha
     ASSERT_TRUE(GameObject::Find("Canvas/Hud/SideButtons/InGameChallengeButton")->activeInHierarchy());
     TapHud("SideButtons/InGameChallengeButton");
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::INGAMECHALLENGE; }, 3));
-    TapOn(GameState::INGAMECHALLENGE, "Card/FreePlayGroup/PlayButton");
+    {
+        PopUp* offer = Panel(GameState::INGAMECHALLENGE);
+        GameObject* again = offer->transform()->Find("Card/FreePlayGroup/PlayButton")->gameObject();
+        GameObject* cross = offer->transform()->Find("Card/CloseButton")->gameObject();
+        TapOn(GameState::INGAMECHALLENGE, "Card/FreePlayGroup/PlayButton");
+        // An impatient second press, then the cross, while the screen changes: the first press is the one taken.
+        Ref<GameObject> left(again), crossLeft(cross);
+        if (left && left->activeInHierarchy()) wltest::Tap(world, left.Get());
+        if (crossLeft && crossLeft->activeInHierarchy()) wltest::Tap(world, crossLeft.Get());
+    }
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::DAILYCHALLENGE && Ready(); }, 8));
     EXPECT_TRUE(DailyChallengeManager::isInGameChallenge());
     EXPECT_FALSE(UserPrefs::inGameChallengeAvailable);

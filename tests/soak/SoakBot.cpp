@@ -572,11 +572,12 @@ void SoakBot::HandlePanel(PopUp& panel) {
     }
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     Button* chosen = buttons[pick(rng_)];
-    const std::string& n = chosen->gameObject()->name();
+    const std::string n = chosen->gameObject()->name();  // a copy: the press may destroy the panel
     if (Contains(n, {"Sound", "Music", "Analytics", "Vibration"})) ++figures_.settingsChanged;
+    Ref<GameObject> liveChosen(chosen->gameObject());
     TapObject(chosen->gameObject(), name + " panel: " + n);
     // Analytics switched off is switched on again at once: the ledger counts coins either way.
-    if (n == "Analytics") TapObject(chosen->gameObject(), name + " panel: Analytics back");
+    if (n == "Analytics" && liveChosen) TapObject(liveChosen.Get(), name + " panel: Analytics back");
     Settle(0.4f);
 }
 
