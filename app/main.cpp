@@ -27,6 +27,7 @@
 #include "platform/render/SdlWindowBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/sdk/AnalyticsReport.h"
+#include "platform/sdk/LocalBilling.h"
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/OpenLink.h"
@@ -37,6 +38,7 @@
 #include "scenes/GameScenes.h"
 #include "services/AdPreview.h"
 #include "services/GAInitializer.h"
+#include "services/IAPStoreManager.h"
 
 namespace {
 
@@ -106,6 +108,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--timings", timings, "Print the time from start to the first drawn frame and to the first frame that accepts input");
     cli.add_option("--window", windowSize, "Window size in pixels, WxH (portrait phones: 540x960, 1080x2340, 1536x2048)");
     cli.add_option("--screenshot", screenshot, "Write the frame shown after --seconds of game time to this PNG file, then quit");
+    std::string billing = "test";
+    cli.add_option("--billing", billing, "The test store: test (a confirmation sheet, no money charged) or fail (every purchase fails)")
+        ->check(CLI::IsMember({"test", "fail"}));
     std::string ads = "house";
     cli.add_option("--ads", ads, "Ad inventory of the house-ad network: none, house (always fills) or flaky (about half)")
         ->check(CLI::IsMember({"none", "house", "flaky"}));
@@ -200,6 +205,8 @@ int main(int argc, char** argv) {
         analytics->SetEnabled(GAInitializer::IsAnalyticsEnabled());  // before the intro's first events
         wl::Analytics::Install(std::move(analytics));
     }
+    wl::Billing::Install(std::make_unique<wl::LocalBilling>(wl::LocalBillingSettings{
+        wl::Application::persistentDataPath(), billing == "fail", IAPStoreManager::TestStoreProducts()}));
     wl::Application::SetOpenUrlHandler([](const std::string& url) { wl::OpenLink::Open(url); });
 
     // Real sound with a window; --headless keeps the silent backend.

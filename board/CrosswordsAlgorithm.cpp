@@ -96,7 +96,15 @@ Pass RunPass(const std::vector<std::string>& words) {
 
         const size_t limit = work.size() * work.size();
         size_t index = 0;
+        // A word that found no place stays without one until another word is placed: a failed try draws no
+        // random number, so it is skipped rather than tried again on the same board.
+        int version = 0;
+        std::vector<int> failedAt(work.size(), -1);
         for (size_t iteration = 0; iteration < limit && !work.empty(); ++iteration) {
+            if (failedAt[index] == version) {
+                index = (index + 1) % work.size();
+                continue;
+            }
             CrossedWord cand = *work[index];
             float bestValue = std::numeric_limits<float>::max();
             bool found = false;
@@ -104,12 +112,13 @@ Pass RunPass(const std::vector<std::string>& words) {
             Direction bestDirection = Direction::Horizontal;
             for (const CrossedWord& p : placed) {
                 cand.WordDirection = Across(p.WordDirection);
-                const auto lists = p.SimilarLetterTiles(cand);
-                for (size_t k = 0; k < lists.size(); ++k) {
-                    const int K = static_cast<int>(k);
-                    for (const Tile& t : lists[k]) {
+                // The tiles of p.SimilarLetterTiles(cand), list by list, without building the lists.
+                for (int k = 0; k < cand.Size(); ++k) {
+                    for (int i = 0; i < p.Size(); ++i) {
+                        if (p.Word[static_cast<size_t>(i)] != cand.Word[static_cast<size_t>(k)]) continue;
+                        const Tile t = p.TileAtWordPosition(i);
                         cand.StartingPosition =
-                            p.WordDirection == Direction::Horizontal ? Tile(t.X, t.Y - K) : Tile(t.X - K, t.Y);
+                            p.WordDirection == Direction::Horizontal ? Tile(t.X, t.Y - k) : Tile(t.X - k, t.Y);
                         int score = 0;
                         bool rejected = false;
                         for (const CrossedWord& q : placed) {
@@ -132,9 +141,11 @@ Pass RunPass(const std::vector<std::string>& words) {
                 }
             }
             if (!found) {
+                failedAt[index] = version;
                 index = (index + 1) % work.size();
                 continue;
             }
+            ++version;
             cand.StartingPosition = bestStart;
             cand.WordDirection = bestDirection;
             placed.push_back(cand);
@@ -150,6 +161,7 @@ Pass RunPass(const std::vector<std::string>& words) {
                 maxY = std::max(maxY, s.Y + cand.Size() - 1);
             }
             work.erase(work.begin() + static_cast<std::ptrdiff_t>(index));
+            failedAt.erase(failedAt.begin() + static_cast<std::ptrdiff_t>(index));
             if (!work.empty()) index %= work.size();
         }
         const float dx = static_cast<float>(maxX - minX), dy = static_cast<float>(maxY - minY);

@@ -48,9 +48,10 @@ public:
     std::vector<wl::Ref<wl::GameObject>> tileslist;
     std::vector<WordData> data;
     float size = 10;
+    static constexpr int kTryCouns = 20;  // the game's passes for a record laid out at load
     int cellSize = 20;
     int tryCount = 0;
-    int tryCouns = 20;
+    int tryCouns = kTryCouns;
     bool debugMode = false;
     bool isDBUpdateMode = false;
     wl::TemplateRef tile;  // an image with one child text

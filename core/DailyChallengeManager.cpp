@@ -10,7 +10,7 @@
 #include "board/WordsEffects.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
-#include "core/LevelFlowHooks.h"
+#include "services/SpecialOffersDetails.h"
 #include "core/LevelManager.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
@@ -87,7 +87,7 @@ DailyChallengeManager::DailyChallengeManager() {
 
 void DailyChallengeManager::wordTryCount(int value) {
     tryCount = value;
-    if (LevelFlowHooks::madeIncorrectWord) LevelFlowHooks::madeIncorrectWord(value);
+    if (SpecialOffersDetails::Instance) SpecialOffersDetails::Instance->MadeIncorrectWord(value);
     onWordTryUpdate.Invoke(value);
 }
 

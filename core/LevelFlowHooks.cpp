@@ -10,7 +10,6 @@ wl::StaticReset reset{[] {
     LevelFlowHooks::showTeacherAfterlevel = nullptr;
     LevelFlowHooks::expressionInit = nullptr;
     LevelFlowHooks::playExpression = nullptr;
-    LevelFlowHooks::madeIncorrectWord = nullptr;
 }};
 
 }  // namespace

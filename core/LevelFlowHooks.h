@@ -1,4 +1,4 @@
-// Where the career level flow calls into parts that come later (the character, special offers).
+// Where the career level flow calls into a part that comes later (the character).
 #pragma once
 
 #include <functional>
@@ -13,8 +13,6 @@ public:
     static inline std::function<int()> showTeacherAfterlevel;
     static inline std::function<void()> expressionInit;
     static inline std::function<float(const char* state)> playExpression;
-    // SpecialOffersDetails.MadeIncorrectWord(value), when that component exists.
-    static inline std::function<void(int)> madeIncorrectWord;
 
     static bool HasExpressionManager();
 };

@@ -12,6 +12,7 @@
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/LevelFlowHooks.h"
+#include "services/SpecialOffersDetails.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
@@ -119,7 +120,7 @@ LevelManager::LevelManager() {
 
 void LevelManager::wordTryCount(int value) {
     tryCount = value;
-    if (LevelFlowHooks::madeIncorrectWord) LevelFlowHooks::madeIncorrectWord(value);
+    if (SpecialOffersDetails::Instance) SpecialOffersDetails::Instance->MadeIncorrectWord(value);
     onWordTryUpdate.Invoke(value);
 }
 
@@ -427,6 +428,7 @@ void LevelManager::CheckCurrentWord() {
 
 void LevelManager::InvalidWordLength() {
     PlaySound(SoundNames::NOSUCHWORD);
+    if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Miss);
     Invoke("ResetCurrentWord", 0.1f);
     Invoke("ResetInteraction", 0.1f);
     startShakeEffect();
@@ -464,6 +466,7 @@ void LevelManager::SearchFromDictionary() {
     if (!record) {
         ShowWheel();
         PlaySound(SoundNames::NOSUCHWORD);
+        if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Miss);
         PlayInCorrectExpression();
     } else if (seen) {
         ShowWheel();
@@ -479,6 +482,7 @@ void LevelManager::SearchFromDictionary() {
         record->isrewarded = true;
         dictionary->AddToSearchedWords(searchedwords{record->id, record->word});
         PlaySound(SoundNames::NEWWORDFOUND);
+        if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Bonus);
         UserPrefs::Save();
     }
     Invoke("ResetCurrentWord", 0.75f);
@@ -520,6 +524,7 @@ void LevelManager::FoundedCorrectWord() {
     ShowPraise();
     if (DataService* dictionary = DictionaryDb()) dictionary->AddToSearchedWords(searchedwords{0, Upper(spelled)});
     PlaySound(SoundNames::WORDCOMPLETE);
+    if (hud) hud->ShowFeedback(Hud::Feedback::Found);
     currentLevel->AddCompletedWords(spelled);
     SetCorrectWordFromHitIndex();
 

@@ -19,8 +19,10 @@ public:
             if (T* found = wl::FindObjectOfType<T>()) {
                 held_ = found;
             } else {
-                // A plain object of its own; nothing else refers to it by name.
+                // A hidden object of its own that no scene owns: nothing refers to it by name, and it outlives
+                // every scene load, so the instance is made (and set up) once per run.
                 wl::GameObject* go = wl::GameObject::Create(std::string("(singleton) ") + typeid(T).name());
+                wl::DontDestroyOnLoad(go);
                 T* made = go->AddComponent<T>();
                 held_ = made;
             }

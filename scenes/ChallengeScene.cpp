@@ -55,6 +55,7 @@ TemplateRef TileTemplate() {
         text->verticalAlignment = Text::VerticalAlignment::Middle;
         text->wrap = false;
         text->raycastTarget = false;
+        text->followsTextScale = false;
         textGo->SetActive(false);
     });
 }
@@ -128,8 +129,9 @@ GameObject* ChallengeScene::Build() {
     // The crossword board fills its area; it stays inactive until the challenge flow has given it its layout.
     GameObject* boardArea = Node("BoardArea", H, {0, 0}, {0, 0});
     boardArea->rectTransform()->SetAnchors({0, 0}, {1, 1});
-    boardArea->rectTransform()->SetOffsetMin({30, kBoardBottom});
-    boardArea->rectTransform()->SetOffsetMax({-30, -kBoardTop});
+    // Full width: the board fits its grid to the screen's width and the area's height.
+    boardArea->rectTransform()->SetOffsetMin({0, kBoardBottom});
+    boardArea->rectTransform()->SetOffsetMax({0, -kBoardTop});
     GameObject* boardGo = Fill("CrosswordBoard", boardArea->transform());
     GameObject* grid = Fill("GridParent", boardGo->transform());
     auto* board = boardGo->AddComponent<CrosswordsAlgorithm>();

@@ -16,6 +16,9 @@
 #include "services/AdsManager.h"
 #include "services/CoinMoveEffect.h"
 #include "services/GAInitializer.h"
+#include "services/IAPStoreManager.h"
+#include "services/SocialManager.h"
+#include "services/SpecialOffersDetails.h"
 #include "services/TapdaqManager.h"
 #include "services/TapdaqUIManager.h"
 #include "ui/FadeController.h"
@@ -202,6 +205,9 @@ void BuildManagers() {
     BuildSubMenus();
     BuildAds();
     BuildCoinMoveEffect();
+    GameObject::Create("IAPStoreManager")->AddComponent<IAPStoreManager>();
+    GameObject::Create("SpecialOffersDetails")->AddComponent<SpecialOffersDetails>();
+    GameObject::Create("SocialManager")->AddComponent<SocialManager>();
     if (!FadeController::Instance) BuildFade();
     BuildMenus();  // last: it enters the first menu at once
 }

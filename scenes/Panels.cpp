@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -30,6 +31,9 @@
 #include "ui/DefinitionCard.h"
 #include "ui/PanelAnimationEvents.h"
 #include "ui/PopUp.h"
+#include "ui/PurchaseSucessPanel.h"
+#include "ui/ShineEffect.h"
+#include "ui/StorePopup.h"
 
 using namespace wl;
 using namespace ui_kit;
@@ -112,7 +116,8 @@ Panel Begin(GameObject& root, GameState state, const std::string& title, Vector2
     p.open = std::make_shared<AnimationClip>("Open");
     p.open->AddCurve("Backdrop", AnimProperty::Alpha, {{0, 0}, {0.25f, 1}});
     p.open->AddCurve("Card", AnimProperty::Alpha, {{0, 0, Ease::OutQuad}, {0.18f, 1}});
-    p.open->AddScale("Card", {{0, 0.6f, Ease::OutBack}, {kOpenTime, 1}});
+    // Reduced motion: the card fades in where it stands.
+    if (!UserPrefs::isReducedMotion) p.open->AddScale("Card", {{0, 0.6f, Ease::OutBack}, {kOpenTime, 1}});
     auto* animator = root.AddComponent<Animator>();
     animator->AddState("Open", p.open);
     root.AddComponent<PanelAnimationEvents>();
@@ -303,40 +308,60 @@ void BuildPause(GameObject& root) {
 }
 
 // A settings row: a caption on the left and its switch on the right.
-GameObject* SettingRow(Panel& p, const std::string& name, const std::string& caption, float y) {
-    GameObject* row = Node(name, p.card, {0, y}, {780, 190});
+GameObject* SettingRow(Panel& p, const std::string& name, const std::string& caption, float y, float height = 140) {
+    GameObject* row = Node(name, p.card, {0, y}, {780, height});
     AddImage(row, "panel_rounded", Palette("panel_border").WithAlpha(0.22f));
-    Text* t = Label(Node("Caption", row->transform(), {-140, 0}, {460, 120}), caption, 54, Palette("text_dark"));
+    Text* t = Label(Node("Caption", row->transform(), {-120, 0}, {500, height - 30}), caption, 50, Palette("text_dark"));
     t->alignment = Text::HorizontalAlignment::Left;
     t->wrap = false;
+    t->autoSize = true;
+    t->fontSizeMax = 50;
+    t->fontSizeMin = 28;
     return row;
 }
 
-// The analytics switch: its own image shows the state; the panel swaps the sprite.
-const char* kAnalyticsOn = "sprites/switch_on";
-const char* kAnalyticsOff = "sprites/switch_off";
+// The switches (analytics and the reading settings): their own image shows the state; the panel swaps the sprite.
+const char* kSwitchOn = "sprites/switch_on";
+const char* kSwitchOff = "sprites/switch_off";
+
+GameObject* Switch(Panel& p, const std::string& rowName, const std::string& caption, const std::string& id, float y) {
+    GameObject* go = Toggle(p, SettingRow(p, rowName, caption, y)->transform(), id, id, {265, 0}, kSwitchOn, 220);
+    go->rectTransform()->SetSizeDelta({220, 124});
+    return go;
+}
 
 void BuildSettings(GameObject& root) {
-    Panel p = Begin(root, GameState::SETTINGS, "Settings", {kCardWidth, 1340});
+    Panel p = Begin(root, GameState::SETTINGS, "Settings", {kCardWidth, 1720});
     PopUp* u = p.popup;
     CloseButton(p, p.card, p.size);
-    u->Music = Toggle(p, SettingRow(p, "MusicRow", "Music", 400)->transform(), "Music", "Music", {290, 0}, kMusicOn, 150);
-    u->Sound = Toggle(p, SettingRow(p, "SoundRow", "Sound", 180)->transform(), "Sound", "Sound", {290, 0}, kSoundOn, 150);
-    u->Analytics = Toggle(p, SettingRow(p, "AnalyticsRow", "Analytics", -40)->transform(), "Analytics", "Analytics",
-                          {255, 0}, kAnalyticsOn, 230);
-    u->Analytics->rectTransform()->SetSizeDelta({230, 130});
-    Pill(p, p.card, "RateButton", "Rate Us", "feedback", {0, -250}, {640, kButtonHeight}, "button_pill_primary",
+    u->Music = Toggle(p, SettingRow(p, "MusicRow", "Music", 640)->transform(), "Music", "Music", {290, 0}, kMusicOn, 120);
+    u->Sound = Toggle(p, SettingRow(p, "SoundRow", "Sound", 490)->transform(), "Sound", "Sound", {290, 0}, kSoundOn, 120);
+    u->Analytics = Switch(p, "AnalyticsRow", "Analytics", "Analytics", 340);
+    // Reading and seeing.
+    GameObject* size = SettingRow(p, "TextSizeRow", "Text size", 170);
+    Button* sizeButton = Pill(p, size->transform(), "TextSize", "Normal", "TextSize", {220, 0}, {300, 124},
+                              "button_pill_secondary");
+    u->textSizeTxt = sizeButton->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    u->HighContrast = Switch(p, "HighContrastRow", "High contrast", "HighContrast", 20);
+    u->ReducedMotion = Switch(p, "ReducedMotionRow", "Reduced motion", "ReducedMotion", -130);
+    u->ShapeFeedback = Switch(p, "ShapeFeedbackRow", "Shapes for words", "ShapeFeedback", -280);
+    // The portable save, in the data folder's "Saves" folder.
+    Pill(p, p.card, "ExportButton", "Export Save", "ExportSave", {-195, -450}, {380, kButtonHeight - 30},
+         "button_pill_green");
+    Pill(p, p.card, "ImportButton", "Import Save", "ImportSave", {195, -450}, {380, kButtonHeight - 30},
+         "button_pill_green");
+    Pill(p, p.card, "RateButton", "Rate Us", "feedback", {-195, -610}, {380, kButtonHeight - 30}, "button_pill_primary",
          "icon_star");
-    Pill(p, p.card, "PolicyButton", "Privacy Policy", "Policy", {0, -450}, {640, kButtonHeight - 20},
+    Pill(p, p.card, "PolicyButton", "Privacy", "Policy", {195, -610}, {380, kButtonHeight - 30},
          "button_pill_secondary", "icon_info");
     u->versionText =
-        Label(Node("Version", p.card, {0, -595}, {700, 60}), "Version " + Application::version(), 36, Palette("text_muted"));
+        Label(Node("Version", p.card, {0, -760}, {700, 60}), "Version " + Application::version(), 36, Palette("text_muted"));
     u->SoundEnable = kSoundOn;
     u->SoundDisable = kSoundOff;
     u->MusicEnable = kMusicOn;
     u->MusicDisable = kMusicOff;
-    u->AnalyticsEnable = kAnalyticsOn;
-    u->AnalyticsDisable = kAnalyticsOff;
+    u->AnalyticsEnable = kSwitchOn;
+    u->AnalyticsDisable = kSwitchOff;
     Finish(p);
 }
 
@@ -743,6 +768,203 @@ void BuildSpecialOffer(GameObject& root) {
     Finish(p);
 }
 
+
+// ---------------------------------------------------------------- store and purchases
+
+// A full-screen panel's opening: the named children fade in and rise a little.
+void FadeIn(GameObject& root, std::vector<std::string> parts) {
+    auto open = std::make_shared<AnimationClip>("Open");
+    for (const std::string& part : parts) {
+        Transform* t = root.transform()->Find(part);
+        t->gameObject()->AddComponent<CanvasGroup>();
+        const float y = t->AsRect()->anchoredPosition().y;
+        open->AddCurve(part, AnimProperty::Alpha, {{0, 0, Ease::OutQuad}, {0.25f, 1}});
+        open->AddCurve(part, AnimProperty::PositionY, {{0, y - 60, Ease::OutCubic}, {kOpenTime, y}});
+    }
+    auto* animator = root.AddComponent<Animator>();
+    animator->AddState("Open", open);
+    root.AddComponent<PanelAnimationEvents>();
+    animator->Play("Open");
+}
+
+// A counter of the store's header: an icon on a pill, the number beside it.
+Text* Counter(Transform* parent, const std::string& name, const std::string& icon, bool disc, float x) {
+    GameObject* pill = Node(name, parent, {x, 0}, {300, 100});
+    AddImage(pill, "button_pill", Palette("overlay_dim").WithAlpha(0.35f));
+    if (disc)
+        ItemDisc(pill->transform(), "Icon", icon, {-110, 0}, 90);
+    else
+        AddImage(Node("Icon", pill->transform(), {-110, 0}, {90, 90}), icon);
+    Text* t = Label(Node("Amount", pill->transform(), {40, 2}, {200, 90}), "0", 54, Palette("text_light"), 0.12f);
+    t->wrap = false;
+    return t;
+}
+
+// A soft gleam laid over a button; the store moves it from button to button.
+ShineEffect* Shine(Transform* on, Vector2 size) {
+    GameObject* go = Node("Shine", on, {0, 0}, size);
+    AddImage(go, "glow", Color::White());
+    return go->AddComponent<ShineEffect>();
+}
+
+void BuildStore(GameObject& root) {
+    root.AddComponent<Canvas>()->sortingOrder = kPanelOrder;
+    auto* popup = root.AddComponent<PopUp>();
+    popup->MenuType = GameState::STORE;
+    auto* store = root.AddComponent<StorePopup>();
+    Ref<PopUp> pop(popup);
+    Ref<StorePopup> st(store);
+    AddImage(Fill("Backdrop", root.transform()), "bg_menu", Color::White(), true);
+
+    // The header: title and the three counters, pinned to the top of the screen.
+    GameObject* header = Node("Header", root.transform(), {0, -130}, {1080, 260});
+    header->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    AddImage(header, "panel_rounded", Palette("primary_button"));
+    Label(Node("Title", header->transform(), {0, 60}, {600, 110}), "Store", 76, Palette("text_light"), 0.14f)->wrap = false;
+    store->coinsTxt = Counter(header->transform(), "Coins", "coin", false, -330);
+    store->hintText = Counter(header->transform(), "Hints", "icon_answer", true, 0);
+    store->ansText = Counter(header->transform(), "Answers", "icon_auto_answer", true, 330);
+    for (const char* n : {"Coins", "Hints", "Answers"})
+        header->transform()->Find(n)->AsRect()->SetAnchoredPosition(
+            {header->transform()->Find(n)->AsRect()->anchoredPosition().x, -60});
+    store->header = header->rectTransform();
+    store->headerHeight_IphoneX = 360;
+    store->coinEffectEnd = header->transform()->Find("Coins/Icon");
+
+    // The top buttons: close, and free coins for a video (with the shine).
+    GameObject* top = Node("TopButtons", header->transform(), {0, 0}, {1080, 260});
+    GameObject* close = Node("CloseButton", top->transform(), {-450, 60}, {130, 136});
+    AddImage(close, "button_round_secondary", Color::White(), true);
+    AddImage(Node("Icon", close->transform(), {0, 5}, {70, 70}), "icon_close", Palette("text_light"));
+    close->AddComponent<Button>()->onClick.AddListener([pop] {
+        if (pop) pop->BackButton();
+    });
+    Button* free = AddButton(top->transform(), "FreeCoinsButton", "Free", {400, 60}, {240, 130}, "button_pill_green",
+                             [st] {
+                                 if (st) st->OnButtonClick("Free");
+                             });
+    AddImage(Node("Icon", free->transform(), {-72, 4}, {64, 64}), "icon_video", Palette("text_light"));
+    free->transform()->Find("Label")->AsRect()->SetAnchoredPosition({30, 4});
+    Shine(free->transform(), {240, 130});
+    store->topButtons = top->transform();
+
+    // Everything below the header.
+    GameObject* body = Node("Items", root.transform(), {0, -1090}, {1080, 1640});
+    body->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    store->itemPanel = body->rectTransform();
+
+    // The special offer, while one runs.
+    GameObject* offer = Node("SpecialOffer", body->transform(), {0, 670}, {1000, 280});
+    AddImage(offer, "panel_bordered", Color::White(), true);
+    store->specialOffer_Banner = AddImage(Node("Banner", offer->transform(), {-340, 10}, {280, 240}), "offer_starter");
+    store->specialOffer_Banner->preserveAspect = true;
+    Label(Node("Title", offer->transform(), {20, 105}, {400, 70}), "Special Offer", 48, Palette("warning_dark"))->wrap = false;
+    auto item = [&](const char* name, const char* icon, bool disc, float x) {
+        GameObject* row = Node(name, offer->transform(), {x, 20}, {150, 80});
+        if (disc)
+            ItemDisc(row->transform(), "Icon", icon, {-40, 0}, 66);
+        else
+            AddImage(Node("Icon", row->transform(), {-40, 0}, {66, 66}), icon);
+        Text* t = Label(Node("Amount", row->transform(), {35, 2}, {110, 70}), "0", 40, Palette("text_dark"));
+        t->alignment = Text::HorizontalAlignment::Left;
+        t->wrap = false;
+        return t;
+    };
+    store->specialOffer_coinsTxt = item("Coins", "coin", false, -110);
+    store->specialOffer_hintsTxt = item("Hints", "icon_answer", true, 40);
+    store->specialOffer_ansTxt = item("Answers", "icon_auto_answer", true, 190);
+    GameObject* old = Node("OldPrice", offer->transform(), {-100, -70}, {200, 70});
+    store->specialOffer_oldPriceTxt = Label(old, "$ 0", 42, Palette("text_muted"));
+    AddImage(Node("Strike", old->transform(), {0, 0}, {120, 6}), "", Palette("warning"))->transform()->SetLocalEulerZ(-8);
+    Button* buy = AddButton(offer->transform(), "BuyButton", "$ 0", {330, -30}, {260, 130}, "button_pill_green", [pop] {
+        if (pop) pop->OnButtonPress("PurchaseOffer");
+    });
+    store->specialOffer_purchaseButtonTxt = buy->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    store->specialOffer_Shine = Shine(buy->transform(), {260, 130});
+    store->specialOffer_TimerTxt = Label(Node("Timer", offer->transform(), {100, -115}, {520, 50}), "", 32, Palette("text_muted"));
+    store->specialOffer_TimerTxt->wrap = false;
+    offer->SetActive(false);
+    store->specialOffer_Panel = offer;
+
+    // The packs.
+    GameObject* list = Node("StoreList", body->transform(), {0, -130}, {1000, 1300});
+    auto* column = list->AddComponent<VerticalLayoutGroup>();
+    column->spacing = 8;
+    column->childAlignment = TextAnchor::UpperCenter;
+    store->StoreList = list->transform();
+    store->storeItemPrefab = Resources::LoadTemplate("Store/PackEntry");
+    store->coinEffectStart = body->transform();
+    FadeIn(root, {"Items"});
+}
+
+// One pack of the store (its children by index are what the store screen fills in).
+void BuildPackEntry(GameObject& root) {
+    root.rectTransform()->SetSizeDelta({1000, 210});
+    AddImage(&root, "panel_rounded", Palette("panel"), true);
+    Transform* t = root.transform();
+    Text* name = Label(Node("Name", t, {-90, 40}, {500, 70}), "", 46, Palette("text_dark"));          // 0
+    name->alignment = Text::HorizontalAlignment::Left;
+    name->wrap = false;
+    GameObject* picture = Node("Picture", t, {-410, 0}, {150, 150});                                   // 1
+    AddImage(Node("Glow", picture->transform(), {0, 0}, {190, 190}), "glow", Palette("accent_light"));
+    AddImage(Node("Coin", picture->transform(), {0, 0}, {120, 120}), "coin");
+    GameObject* banner2 = Node("Banner2", t, {300, 88}, {260, 56});                                    // 2
+    AddImage(banner2, "button_pill", Palette("warning"));
+    Label(Node("Text", banner2->transform(), {0, 2}, {240, 50}), "", 32, Palette("text_light"))->wrap = false;
+    GameObject* rows = Node("Contents", t, {-60, -35}, {440, 90});                                    // 3
+    const char* icons[3] = {"coin", "icon_answer", "icon_auto_answer"};
+    const char* names[3] = {"Coins", "Hints", "Answers"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = Node(names[i], rows->transform(), {-150.0f + 150 * i, 0}, {150, 80});
+        if (i == 0)
+            AddImage(Node("Icon", row->transform(), {-40, 0}, {66, 66}), icons[i]);
+        else
+            ItemDisc(row->transform(), "Icon", icons[i], {-40, 0}, 66);
+        Text* a = Label(Node("Amount", row->transform(), {35, 2}, {110, 70}), "0", 40, Palette("text_dark"));
+        a->alignment = Text::HorizontalAlignment::Left;
+        a->wrap = false;
+    }
+    GameObject* banner1 = Node("Banner1", t, {-390, 88}, {230, 50});                                   // 4
+    AddImage(banner1, "button_pill", Palette("accent_dark"));
+    Text* tag = Label(Node("Text", banner1->transform(), {0, 2}, {210, 46}), "", 28, Palette("text_light"));
+    tag->wrap = false;
+    tag->autoSize = true;
+    tag->fontSizeMax = 28;
+    tag->fontSizeMin = 18;
+    GameObject* coins = Node("CoinAmount", t, {-60, -35}, {440, 90});                                 // 5
+    AddImage(Node("Icon", coins->transform(), {-190, 0}, {70, 70}), "coin");
+    Label(Node("Times", coins->transform(), {-130, 0}, {40, 70}), "x", 40, Palette("text_muted"));
+    Text* amount = Label(Node("Amount", coins->transform(), {30, 2}, {300, 80}), "0", 62, Palette("accent_dark"), 0.06f);
+    amount->alignment = Text::HorizontalAlignment::Left;
+    amount->wrap = false;
+    coins->SetActive(false);
+    Button* price = AddButton(t, "PriceButton", "", {340, -20}, {270, 130}, "button_pill_green", nullptr);  // 6
+    Shine(price->transform(), {270, 130});
+}
+
+void BuildPurchaseSuccess(GameObject& root) {
+    Panel p = Begin(root, GameState::PURCHASESUCCESS, "Thank You!", {kCardWidth, 940});
+    auto* panel = root.AddComponent<PurchaseSucessPanel>();
+    panel->popUp = p.popup;
+    GameObject* rows = Node("Purchased", p.card, {0, 40}, {820, 500});
+    Body(rows->transform(), "Message", "Your purchase is here:", {0, 190}, {800, 80}, 48);
+    Text* t = nullptr;
+    Amount(rows->transform(), "Coins", "coin", Color::White(), {0, 60}, &t, 110);
+    panel->coinText = t;
+    GameObject* ans = Amount(rows->transform(), "Answers", "", Color::White().WithAlpha(0), {0, -70}, &t, 100);
+    ItemDisc(ans->transform(), "Disc", "icon_auto_answer", {-150, 0}, 100);
+    panel->ansText = t;
+    GameObject* hints = Amount(rows->transform(), "Hints", "", Color::White().WithAlpha(0), {0, -190}, &t, 100);
+    ItemDisc(hints->transform(), "Disc", "icon_answer", {-150, 0}, 100);
+    panel->hintText = t;
+    for (GameObject* row : {t->transform()->parent()->gameObject(), ans, panel->coinText->transform()->parent()->gameObject()})
+        row->SetActive(false);
+    rows->SetActive(false);
+    panel->otherPurchasePanel = rows;
+    Pill(p, p.card, "OkButton", "Great!", "Close", {0, -345}, {520, kButtonHeight}, "button_pill_green", "icon_check");
+    Finish(p);
+}
+
 // The level list: the coins with the store's "+", a scrolling grid of chapters (the template
 // "Panels/LevelSelection/Entry"), and the video that unlocks the next chapter.
 void BuildLevelSelection(GameObject& root) {
@@ -851,7 +1073,8 @@ void BuildDefinitionCard(GameObject& root) {
     go->AddComponent<Button>()->onClick.AddListener(close);
     auto open = std::make_shared<AnimationClip>("Open");
     open->AddCurve("Backdrop", AnimProperty::Alpha, {{0, 0}, {0.2f, 1}});
-    open->AddScale("Card", {{0, 0.8f, Ease::OutBack}, {0.25f, 1}});
+    open->AddCurve("Card", AnimProperty::Alpha, {{0, 0}, {0.15f, 1}});
+    if (!UserPrefs::isReducedMotion) open->AddScale("Card", {{0, 0.8f, Ease::OutBack}, {0.25f, 1}});
     box->AddComponent<CanvasGroup>();
     backdrop->AddComponent<CanvasGroup>();
     auto* animator = root.AddComponent<Animator>();
@@ -881,7 +1104,9 @@ const std::vector<Entry>& Entries() {
         {"Panels/ChallengeComplete", GameState::DAILYCHALLENGECOMPLETE, true, BuildChallengeComplete},
         {"Panels/BonusWords", GameState::BONUSWORD, true, BuildBonusWords},
         {"Panels/SurpriseCard", GameState::SELECTCARD, true, BuildSurpriseCard},
-        {"Panels/SpecialOffer", GameState::SPECIALOFFER, false, BuildSpecialOffer},
+        {"Panels/SpecialOffersPanel", GameState::SPECIALOFFER, false, BuildSpecialOffer},
+        {"Panels/Store", GameState::STORE, true, BuildStore},
+        {"Panels/PurchaseSuccess", GameState::PURCHASESUCCESS, false, BuildPurchaseSuccess},
         // Kept while its unlock video plays, so the video's reward finds the list.
         {"Panels/LevelSelection", GameState::LEVEL_SELECTION_MENU, true, BuildLevelSelection},
     };
@@ -895,6 +1120,7 @@ void RegisterPanelTemplates() {
         const std::string name = std::string(e.path).substr(std::string("Panels/").size());
         Resources::RegisterTemplate(e.path, MakeTemplate(name, e.build));
     }
+    Resources::RegisterTemplate("Store/PackEntry", MakeTemplate("PackEntry", BuildPackEntry));
     Resources::RegisterTemplate("Panels/LevelSelection/Entry", MakeTemplate("LevelEntry", BuildLevelEntry));
     Resources::RegisterTemplate(DefinitionCard::TemplatePath, MakeTemplate("DefinitionCard", BuildDefinitionCard));
 }

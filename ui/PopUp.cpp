@@ -37,10 +37,13 @@
 #include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
 #include "services/GAInitializer.h"
+#include "services/CheckAppInstall.h"
 #include "services/GAManager.h"
+#include "services/IAPStoreManager.h"
+#include "services/SocialManager.h"
+#include "services/SpecialOffersDetails.h"
 #include "ui/Hud.h"
 #include "ui/MenuManager.h"
-#include "ui/PanelStandIns.h"
 #include "ui/SoundManager.h"
 #include "ui/SubMenuManager.h"
 #include "ui/Toast.h"
@@ -82,6 +85,13 @@ void OpenPanel(GameState state) {
         return;
     }
     SetState(state);
+}
+
+void Share(int index) {
+    if (SocialManager::instance)
+        SocialManager::instance->OnShareBtnClick(index);
+    else
+        wl::Debug::LogError("GT>> No share manager in this scene: nothing was shared");
 }
 
 bool CanShowVideo() { return AdsManager::Instance && AdsManager::Instance->canShowRewardedVideo(); }
@@ -253,6 +263,7 @@ void PopUp::Start() {
             ShowToggles();
             SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
             SetText(versionText, "Version " + wl::Application::version());
+            ShowReadingSettings();
             break;
         case GameState::INGAMECHALLENGE:
             SetShown(FreePlayGroup, UserPrefs::inGameChallengeIndex == 0);
@@ -305,6 +316,14 @@ void PopUp::ShowToggles() {
     SetSprite(Sound, UserPrefs::isSound ? SoundEnable : SoundDisable);
     SetSprite(Music, UserPrefs::isMusic ? MusicEnable : MusicDisable);
     SetSprite(Vibration, UserPrefs::isVibrationOn ? VibrationEnable : VibrationDisable);
+}
+
+void PopUp::ShowReadingSettings() {
+    static const char* sizes[] = {"Normal", "Large", "Larger"};
+    SetText(textSizeTxt, sizes[std::clamp(UserPrefs::textSize, 0, UserPrefs::kLargestTextSize)]);
+    SetSprite(HighContrast, UserPrefs::isHighContrast ? AnalyticsEnable : AnalyticsDisable);
+    SetSprite(ReducedMotion, UserPrefs::isReducedMotion ? AnalyticsEnable : AnalyticsDisable);
+    SetSprite(ShapeFeedback, UserPrefs::isShapeFeedback ? AnalyticsEnable : AnalyticsDisable);
 }
 
 void PopUp::LogCompletion(const std::string& what) const {
@@ -379,7 +398,7 @@ void PopUp::Leave(bool surpriseCardRule) {
 void PopUp::Close() {
     if (MenuType == GameState::FREECOINSAFTERSTORE) Log("FreeCoins:Close");
     Leave(true);
-    if (MenuType == GameState::STORE && State() == GameState::GAMEPLAY && !StoreStandIn::doesUserMadePurchase())
+    if (MenuType == GameState::STORE && State() == GameState::GAMEPLAY && !IAPStoreManager::doesUserMadePurchase)
         OpenPanel(GameState::FREECOINSAFTERSTORE);
     wl::Destroy(gameObject());
 }
@@ -432,6 +451,21 @@ void PopUp::OnButtonPress(const std::string& ID) {
     } else if (ID == "Analytics") {
         GAInitializer::SetAnalyticsEnabled(!GAInitializer::IsAnalyticsEnabled());
         SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
+    } else if (ID == "TextSize") {
+        UserPrefs::textSize = (UserPrefs::textSize + 1) % (UserPrefs::kLargestTextSize + 1);
+        UserPrefs::ApplyReadingSettings();
+        UserPrefs::Save();
+        ShowReadingSettings();
+    } else if (ID == "HighContrast" || ID == "ReducedMotion" || ID == "ShapeFeedback") {
+        bool& setting = ID == "HighContrast"    ? UserPrefs::isHighContrast
+                        : ID == "ReducedMotion" ? UserPrefs::isReducedMotion
+                                                : UserPrefs::isShapeFeedback;
+        setting = !setting;
+        UserPrefs::Save();
+        ShowReadingSettings();
+        // Screens take their colours as they are built.
+        if (ID == "HighContrast")
+            if (Toast* toast = Toast::current()) toast->Show("The new colours show on the next screen.", 2.5f);
     } else if (ID == "Close") {
         Close();
     } else if (ID == "Enjoying") {
@@ -513,33 +547,36 @@ void PopUp::OnButtonPress(const std::string& ID) {
             PopState();
             wl::Destroy(gameObject());
         }
-        OfferStandIn::PurchaseBundle();
+        if (SpecialOffersDetails::Instance)
+            SpecialOffersDetails::Instance->PurchaseBundle();
+        else
+            wl::Debug::LogError("GT>> No special offers in this scene: the offer was not bought");
     } else if (ID == "LevelSelectionStore") {
         Log("LevelSelection:Store");
         Click();
         OpenPanel(GameState::STORE);
     } else if (ID == "Share_Facebook") {
-        if (!ShareStandIn::isFBInstall()) {
-            wl::Application::OpenURL(ShareStandIn::GetFBDownloadPath());
+        if (!CheckAppInstall::isFBInstall()) {
+            wl::Application::OpenURL(CheckAppInstall::GetFBDownloadPath());
         } else {
             Log("Share:FB");
             Click();
-            ShareStandIn::OnShareBtnClick(0);
+            Share(0);
             BackButton();
         }
     } else if (ID == "Share_Twitter") {
-        if (!ShareStandIn::isTwitterInstall()) {
-            wl::Application::OpenURL(ShareStandIn::GetTwitterDownloadPath());
+        if (!CheckAppInstall::isTwitterInstall()) {
+            wl::Application::OpenURL(CheckAppInstall::GetTwitterDownloadPath());
         } else {
             Log("Share:Twitter");
             Click();
-            ShareStandIn::OnShareBtnClick(1);
+            Share(1);
             BackButton();
         }
     } else if (ID == "Share_More") {
         Log("Share:More");
         Click();
-        ShareStandIn::OnShareBtnClick(2);
+        Share(2);
         BackButton();
     } else if (leftForChallenge_ && (ID == "InGameChallengePlay" || ID == "InGameChallengeClose" ||
                                      ID == "InGameChallengeWatchVideo")) {
@@ -917,7 +954,8 @@ void PopUp::PlayCardsShowSoundEffect() {
 
 void PopUp::SetUpSpecialOffer() {
     ShortScreenLayout({612, 646});
-    const std::optional<Offers> offer = OfferStandIn::GetCurrentAvailableOffer();
+    std::optional<Offers> offer;
+    if (SpecialOffersDetails::Instance) offer = SpecialOffersDetails::Instance->GetCurrentAvailableOffer();
     if (!offer) {
         wl::Debug::LogWarning("GT>> No special offer in the catalogue");
         return;

@@ -18,8 +18,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "platform/sdk/SdkUi.h"
 
 namespace wl {
+
+using namespace sdk_ui;
 
 const HouseAdNetwork::Format HouseAdNetwork::kInterstitial{"INTERSTITIAL", 5, 2, false, false};
 const HouseAdNetwork::Format HouseAdNetwork::kVideo{"VIDEO", 10, 5, false, true};
@@ -38,53 +41,6 @@ namespace {
 // twice its pixel size that covers whatever is left around it.
 constexpr float kArtWidth = 1080, kArtHeight = 1920;
 constexpr float kBackdropWidth = 1080, kBackdropHeight = 2340;
-
-Color Palette(const std::string& name, Color fallback = Color::White()) {
-    auto palette = Resources::LoadJson("palette");
-    if (!palette || !palette->contains("colors")) return fallback;
-    const auto& colors = palette->at("colors");
-    if (!colors.contains(name) || !colors.at(name).is_string()) return fallback;
-    return RichText::ParseColor(colors.at(name).get<std::string>()).value_or(fallback);
-}
-
-// A UI object anchored at `anchor` of its parent (pivot there too), `at` away from it.
-GameObject* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    RectTransform* rt = go->rectTransform();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
-    return go;
-}
-
-GameObject* Fill(const std::string& name, Transform* parent) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    go->rectTransform()->Stretch();
-    return go;
-}
-
-Image* AddImage(GameObject* go, const std::string& sprite, Color tint, bool raycastTarget = false) {
-    auto* img = go->AddComponent<Image>();
-    if (!sprite.empty()) img->SetSprite("sprites/" + sprite);
-    if (img->sprite && img->sprite->HasBorder()) img->type = Image::Type::Sliced;
-    img->color = tint;
-    img->raycastTarget = raycastTarget;
-    return img;
-}
-
-Text* AddText(GameObject* go, const std::string& value, float size, Color color, bool title = false) {
-    auto* t = go->AddComponent<Text>();
-    t->SetText(value);
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = Text::HorizontalAlignment::Center;
-    t->verticalAlignment = Text::VerticalAlignment::Middle;
-    t->wrap = false;
-    t->raycastTarget = false;
-    if (title) t->SetFont("fonts/Comfortaa-Bold");
-    return t;
-}
 
 }  // namespace
 

@@ -209,12 +209,32 @@ TEST_F(GameManagerTest, ReferenceRegistryIsClearedByAnyDestroyedRegistry) {
     EXPECT_FALSE(Reference::Instance);
 }
 
-class Purchaser : public SingletonForScripts<Purchaser> {};
+// Counts its set-ups: a purchase manager made again after a scene load would register with the store again.
+class Purchaser : public SingletonForScripts<Purchaser> {
+public:
+    static inline int awakes = 0;
 
-TEST_F(GameManagerTest, ScriptSingletonIsFoundOrMadeOnceAndCopiesGoAway) {
+protected:
+    void Awake() override {
+        SingletonForScripts<Purchaser>::Awake();
+        ++awakes;
+    }
+};
+
+TEST_F(GameManagerTest, ScriptSingletonIsMadeOnceSurvivesSceneLoadsAndCopiesGoAway) {
+    wl::SceneManager::RegisterScene("Plain", [] { wl::GameObject::Create("Ground"); });
+    Purchaser::awakes = 0;
     Purchaser* made = Purchaser::Instance();
     ASSERT_TRUE(made);
     EXPECT_EQ(Purchaser::Instance(), made);
+
+    wl::SceneManager::LoadScene("Plain");
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(wl::GameObject::Find("Ground"));
+    EXPECT_EQ(Purchaser::Instance(), made) << "the made instance went with the scene it was made in";
+    EXPECT_EQ(Purchaser::awakes, 1);
+
     wl::GameObject::Create("Copy")->AddComponent<Purchaser>();
     world.Step();
     EXPECT_FALSE(wl::GameObject::Find("Copy"));

@@ -28,6 +28,11 @@
 #include "platform/engine/Application.h"
 #include "services/AdsManager.h"
 #include "services/GAInitializer.h"
+#include "services/IAPStoreManager.h"
+#include "services/SocialManager.h"
+#include "services/SpecialOffersDetails.h"
+#include "platform/sdk/LocalBilling.h"
+#include "support/RecordingShareSheet.h"
 #include "support/DataFolderTest.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/PopUp.h"
@@ -218,11 +223,22 @@ TEST_F(PopUpTest, ButtonsThatLeaveForAnotherScreenClickTwiceAndStayWhenThatScree
     }
     EXPECT_TRUE(log.Contains("No panel for LEVEL_SELECTION_MENU yet; staying in PAUSED"));
 
-    // Sharing shares (only a log line for now), then backs out of the panel.
+    // Sharing opens the share sheet with the game's link, then backs out of the panel; a social network's button
+    // with its app missing opens that app's store page and shares nothing.
+    std::vector<wltest::RecordingShareSheet::Shared> shares;
+    ShareSheet::Install(std::make_unique<wltest::RecordingShareSheet>(&shares));
+    std::vector<std::string> opened;
+    Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    GameObject::Create("SocialManager")->AddComponent<SocialManager>();
     PopUp* share = Open({GameState::MAINMENU, GameState::SHARE});
+    share->OnButtonPress("Share_Facebook");
+    EXPECT_TRUE(shares.empty());
+    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.facebook.katana"});
     share->OnButtonPress("Share_More");
     EXPECT_TRUE(Logged("Share:More"));
-    EXPECT_TRUE(log.Contains("GT>> Sharing is not built yet: share 2 shared nothing"));
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].title, "I Love This Game");
+    EXPECT_EQ(shares[0].text, "I love this game. Let's play togather. " + Constants::ANDROID_SHARE_LINK());
     EXPECT_EQ(gm->currentState, GameState::MAINMENU);
 }
 
@@ -476,8 +492,13 @@ TEST_F(PopUpTest, TheOfferTimerCountsDownFromADay) {
     Registry();
     const DateTime start(2026, 3, 1, 10, 0, 0, 0);
     Clock::SetFixed(start);
+    UserPrefs::isOfferAvailable = true;
+    UserPrefs::currentOfferNumber = 0;
     UserPrefs::currentOfferTime = start;
     Clock::Advance(TimeSpan::FromSeconds(1));
+    Billing::Install(std::make_unique<LocalBilling>(LocalBillingSettings{{}, false, IAPStoreManager::TestStoreProducts()}));
+    GameObject::Create("SpecialOffersDetails")->AddComponent<SpecialOffersDetails>();
+    GameObject::Create("Toast")->AddComponent<Toast>();
     PopUp* offer = Open({GameState::GAMEPLAY, GameState::SPECIALOFFER});
     world.Step();
     EXPECT_EQ(TextOf(offer->timerTxt), "EXPIRES IN 23:59:59");
@@ -491,7 +512,8 @@ TEST_F(PopUpTest, TheOfferTimerCountsDownFromADay) {
     EXPECT_EQ(TextOf(offer->timerTxt), "EXPIRES IN 00:00:00") << "an offer past its day never counts below zero";
     offer->OnButtonPress("PurchaseOffer");
     EXPECT_EQ(gm->currentState, GameState::GAMEPLAY);
-    EXPECT_TRUE(log.Contains("GT>> The store is not built yet: the special offer was not bought and nothing was charged"));
+    EXPECT_TRUE(Logged("GamePlay:OfferClicked:1"));
+    EXPECT_NE(GameObject::Find(LocalBilling::kSheetName), nullptr) << "the purchase asks the store";
 }
 
 TEST_F(PopUpTest, SettingsSwitchesFlipSaveAndShowTheirStateAcrossARestart) {

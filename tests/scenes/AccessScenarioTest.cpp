@@ -18,7 +18,13 @@
 #include "support/CareerPlay.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
+#include "board/LetterButton.h"
+#include "board/LetterContainer.h"
+#include "board/WordContainer.h"
+#include "board/WordItem.h"
+#include "platform/ui/Image.h"
 #include "ui/DefinitionCard.h"
+#include "ui/GamePalette.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
 
@@ -67,6 +73,24 @@ protected:
     GameObject* Row(const std::string& word) const {
         Transform* row = TheHud()->answersContainer->FindRow(word);
         return row ? row->gameObject() : nullptr;
+    }
+    // The button named `name` on the screen now (the first one found).
+    GameObject* ButtonNamed(const std::string& name) const {
+        for (Button* b : FindObjectsOfType<Button>())
+            if (b->gameObject()->name() == name) return b->gameObject();
+        return nullptr;
+    }
+    void TapNamed(const std::string& name) {
+        GameObject* go = nullptr;
+        ASSERT_TRUE(world.RunUntil([&] { return (go = ButtonNamed(name)) != nullptr; }, 4)) << name;
+        ASSERT_TRUE(wltest::TapWhenLive(world, go)) << name;
+    }
+    // Into the career from the main menu of a later launch.
+    void FromTheMenuIntoPlay() {
+        ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 6));
+        TapNamed("PlayButton");
+        ASSERT_TRUE(world.RunUntil([&] { return InPlay(); }, 6));
+        WaitReady();
     }
     // Moves the ring with Tab until it is on the object named `target` (as a player reads the ring), then
     // presses Enter; false when the ring never gets there.
@@ -177,6 +201,71 @@ TEST_F(AccessScenarioTest, ATaskPlayedAndItsResultPassedWithTheKeysAloneAndTheMa
     ASSERT_TRUE(TabToAndPress("NextButton"));
     ASSERT_TRUE(world.RunUntil([&] { return InPlay() && UserPrefs::playingLevel == 6; }, 6));
     EXPECT_GT(UserPrefs::TotalCoins, coins);
+}
+
+TEST_F(AccessScenarioTest, ReadingSettingsChangedInTheSettingsPanelActInTheCareerAndOutlastARestart) {
+    IntoFirstTask();
+    Restart();
+    StartApp();
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 6));
+    TapNamed("SettingsButton");
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::SETTINGS; }, 2));
+    PopUp* settings = Panel(GameState::SETTINGS);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->textSizeTxt->text(), "Normal");
+    TapNamed("TextSize");
+    TapNamed("TextSize");
+    EXPECT_EQ(settings->textSizeTxt->text(), "Larger");
+    for (const char* id : {"HighContrast", "ReducedMotion", "ShapeFeedback"}) TapNamed(id);
+    EXPECT_EQ(Text::textScale(), UserPrefs::TextScaleFor(2));
+    TapNamed("CloseButton");
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 2));
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "after the change" : "after a restart");
+        FromTheMenuIntoPlay();
+        Hud* hud = TheHud();
+        // Larger text on the HUD's labels, the same letter tiles on the wheel.
+        EXPECT_GT(hud->levelNo->fontSizeUsed(), hud->levelNo->fontSize);
+        ASSERT_FALSE(hud->letterContainer->allButtons.empty());
+        Text* wheelLetter = hud->letterContainer->allButtons[0]->letterText.Get();
+        ASSERT_NE(wheelLetter, nullptr);
+        EXPECT_FLOAT_EQ(wheelLetter->fontSizeUsed(), wheelLetter->fontSize);
+        // The high-contrast palette: dark revealed tiles under pale letters.
+        ASSERT_FALSE(hud->answersContainer->words.empty());
+        const auto slots = hud->answersContainer->SlotsOf(hud->answersContainer->words[0]);
+        ASSERT_FALSE(slots.empty()) << hud->answersContainer->words[0];
+        WordItem* slot = slots[0];
+        auto* tile = slot->transform()->GetChild(1)->gameObject()->GetComponent<Image>();
+        EXPECT_EQ(tile->color, GamePalette::Get("tile_tint"));
+        EXPECT_LT(tile->color.r, 0.2f);
+        EXPECT_GT(slot->text->color.r, 0.9f);
+
+        // A miss: a cross by the word, and the letters dim rather than shake.
+        ASSERT_FALSE(hud->wordContainer->allTextFields.empty());
+        Transform* first = hud->wordContainer->allTextFields[0]->transform();
+        wltest::DragThrough(world, wltest::WheelPath("TA"), nullptr);
+        const float x = first->position().x;
+        wltest::Lift(world);
+        world.Step();
+        world.Step();
+        EXPECT_TRUE(hud->feedbackBadge->activeSelf());
+        EXPECT_EQ(hud->feedbackIcon->sprite->name.find("icon_close") != std::string::npos, true);
+        EXPECT_FLOAT_EQ(first->position().x, x);
+        world.RunFor(1.5f);
+        EXPECT_FALSE(hud->feedbackBadge->activeSelf());
+        // A find: a tick.
+        WaitReady();
+        wltest::DragWord(world, hud->correctWord);
+        EXPECT_TRUE(hud->feedbackBadge->activeSelf());
+        EXPECT_NE(hud->feedbackIcon->sprite->name.find("icon_check"), std::string::npos);
+        if (run == 0) {
+            Restart();
+            StartApp();
+        }
+    }
+    EXPECT_EQ(UserPrefs::textSize, 2);
+    EXPECT_TRUE(UserPrefs::isHighContrast && UserPrefs::isReducedMotion && UserPrefs::isShapeFeedback);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ protected:
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();
         world.Step();
+        wltest::PassStepTutorial();
         world.RunFor(4.1f);
         wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
         ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 10));

@@ -7,7 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "board/LetterContainer.h"
+#include "board/HandTutorial.h"
+#include "board/TutorialManager.h"
 #include "core/Constants.h"
+#include "core/DailyChallengeManager.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
@@ -22,9 +26,11 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "support/CareerPlay.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "support/RecordingAnalytics.h"
+#include "ui/Hud.h"
 #include "ui/LevelButton.h"
 #include "ui/LevelSelection.h"
 #include "ui/MainMenuScript.h"
@@ -153,6 +159,7 @@ TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheCha
     EXPECT_EQ(State(), GameState::MAINMENU);
     wltest::Tap(world, MenuButton("Header/SettingsButton"));
     EXPECT_EQ(State(), GameState::SETTINGS);
+    world.RunFor(0.5f);  // the card grows as it opens: its corner button stands still once it is open
     ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("Settings(Clone)/Card/CloseButton")));
     EXPECT_EQ(State(), GameState::MAINMENU);
 
@@ -179,6 +186,16 @@ TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheCha
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::DAILYCHALLENGE; }, 6));
     EXPECT_EQ(Scene(), "DailyChallenge");
     EXPECT_TRUE(UserPrefs::isDailyChellange());
+
+    // Back from a finished challenge: the next one waits a day.
+    ASSERT_TRUE(world.RunUntil([&] { return !GameObject::Find("Loading(Clone)"); }, 5));
+    DailyChallengeManager::isDailyChallengeComplete = true;  // as the challenge's last word leaves it
+    GameManager::Instance->Previous();
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU && MenuButton("PlayButton"); }, 6));
+    world.RunFor(0.6f);
+    EXPECT_TRUE(ChallengeLocked());
+    EXPECT_FALSE(DailyChallengeManager::isDailyChallengeComplete);
+    EXPECT_EQ(Countdown().substr(0, 3), "23:");
 }
 
 TEST_F(MainMenuScenarioTest, WithEveryTaskPlayedPlayStartsAgainFromTheFirst) {
@@ -236,18 +253,13 @@ TEST_F(MainMenuScenarioTest, TheLevelListReplaysAChapterBuysTheNextAndSendsAPlay
     EXPECT_GT(LevelSelection::UnlockPrice(), price);
     EXPECT_EQ(List()->coinsText->text(), std::to_string(UserPrefs::TotalCoins));
 
-    // Short of coins: nothing is charged, and with a store to open the player goes there; closing it comes back.
+    // Short of coins: nothing is charged, and the player goes to the store; closing it comes back.
     UserPrefs::TotalCoins = LevelSelection::UnlockPrice() - 1;
-    SubMenu store;
-    store.path = "Panels/Settings";  // any panel stands in for the store's
-    store.type = GameState::STORE;
-    SubMenuManager::Instance->subMenus.push_back(store);
-    SubMenuManager::Instance->subMenuNames.push_back("STORE");
     wltest::Tap(world, Entry(4)->gameObject());
     EXPECT_EQ(State(), GameState::STORE);
     EXPECT_EQ(UserPrefs::unlockedLevels, 9);
     EXPECT_EQ(UserPrefs::TotalCoins, LevelSelection::UnlockPrice() - 1);
-    GameManager::Instance->OnClickBackButton();
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("Store(Clone)/Header/TopButtons/CloseButton")));
     EXPECT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
     ASSERT_NE(List(), nullptr) << "the list stayed under the store";
     ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("LevelSelection(Clone)/Card/CloseButton")));
@@ -314,6 +326,117 @@ TEST_F(MainMenuScenarioTest, TheListsEndsEveryChapterReachedAndTheLastOneBought)
         EXPECT_TRUE(Shown(Entry(i), "LevelCount")) << i;
         EXPECT_FALSE(Shown(Entry(i), "Lock")) << i;
     }
+}
+
+// A later launch on a player whose progress is at `task`, into it by Play, on to its letters.
+class StepTutorialTest : public MainMenuScenarioTest {
+protected:
+    void PlayTask(int task, int width = 1080, int height = 2340) {
+        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
+        UserPrefs::Save();
+        LaterLaunch(kFirstLaunch.AddDays(2), width, height);
+        wltest::Tap(world, MenuButton("PlayButton"));
+        ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && Scene() == "GamePlay"; }, 6));
+        ASSERT_TRUE(world.RunUntil([&] { return !GameObject::Find("Loading(Clone)"); }, 5));
+        ASSERT_TRUE(world.RunUntil([] { return wltest::WheelReady(); }, 8));
+    }
+    TutorialManager* Manager() { return TutorialManager::Instance.Get(); }
+    bool BackdropUp() { return Manager()->greyImage->enabled() && Manager()->greyImage->raycastTarget; }
+    bool HandOn(const char* button) {
+        GameObject* hand = GameObject::Find(std::string("Canvas/Hud/BottomButtons/") + button + "/TutorialHand");
+        return hand && hand->activeInHierarchy();
+    }
+    std::string StepText() {
+        return Manager()->textPlaceholder->activeInHierarchy() ? Manager()->tutorialTextField->text() : "";
+    }
+    void TapItem(const char* button) { wltest::Tap(world, GameObject::Find(std::string("Canvas/Hud/BottomButtons/") + button)); }
+    // The first answer word, spelled on the wheel.
+    bool SpellsAWord() {
+        const size_t before = FindObjectOfType<LevelManager>()->wordsCompleted().size();
+        wltest::DragWord(world, FindObjectOfType<Hud>()->correctWord);
+        world.RunFor(1.5f);
+        return FindObjectOfType<LevelManager>()->wordsCompleted().size() > before;
+    }
+};
+
+TEST_F(StepTutorialTest, ANewPlayerIsShownTheAnswerAndAutoAnswerButtonsOnceEachAndNeverAgainAfterARestart) {
+    FirstLaunch();
+    // Task 0: the pointing hand and the how-to-play line; the first letter pressed closes the hand for good.
+    ASSERT_TRUE(world.RunUntil([] { return wltest::WheelReady(); }, 8));
+    EXPECT_GE(analytics->Count("GamePlay:TutorialShow:Level1"), 1);
+    EXPECT_TRUE(GameObject::Find("Canvas/Hud/PlayArea/Level1Tutorial"));
+    EXPECT_TRUE(world.RunUntil([] { return FindObjectOfType<Hud>()->handToturial->gameObject()->activeSelf(); }, 3));
+    EXPECT_TRUE(SpellsAWord());
+    EXPECT_TRUE(UserPrefs::isDialTutorialFinished);
+    EXPECT_EQ(Manager()->currentTutorialState, TutorialType::NONE);
+
+    // Task 6: a second after its first word comes up the answer button is shown over a grey backdrop; the
+    // wheel waits. The first press reveals a letter and hides the text; the second completes the step.
+    PlayTask(6);
+    ASSERT_TRUE(world.RunUntil([&] { return Manager()->currentTutorialState == TutorialType::ANSWERS; }, 2));
+    world.RunFor(0.3f);
+    EXPECT_TRUE(BackdropUp());
+    EXPECT_TRUE(HandOn("AnswerButton"));
+    EXPECT_NE(StepText().find("Stuck on a word?"), std::string::npos);
+    EXPECT_EQ(analytics->Count("GamePlay:TutorialShow:ANSWERS"), 1);
+    world.RunFor(1.5f);  // every letter in its place
+    Shot("tutorial-answers");
+    EXPECT_FALSE(SpellsAWord()) << "the backdrop keeps the wheel until the step is done";
+    TapItem("AnswerButton");
+    EXPECT_EQ(StepText(), "");
+    EXPECT_EQ(Manager()->currentTutorialState, TutorialType::ANSWERS);
+    TapItem("AnswerButton");
+    EXPECT_EQ(Manager()->currentTutorialState, TutorialType::NONE);
+    EXPECT_EQ(analytics->Count("GamePlay:TutorialComplete:ANSWERS"), 1);
+    EXPECT_EQ(UserPrefs::currentTutorialIndex, 1);
+    EXPECT_EQ(Stores::Settings().GetInt("currentTutorialIndex"), 1);
+    EXPECT_FALSE(BackdropUp());
+    EXPECT_FALSE(HandOn("AnswerButton"));
+    world.RunFor(1);
+    ASSERT_TRUE(world.RunUntil([] { return wltest::WheelReady(); }, 4));
+    EXPECT_TRUE(SpellsAWord());
+
+    // Task 9: the auto-answer button, completed by its press.
+    PlayTask(9);
+    ASSERT_TRUE(world.RunUntil([&] { return Manager()->currentTutorialState == TutorialType::AUTOCOMPLETE; }, 2));
+    world.RunFor(0.3f);
+    EXPECT_TRUE(BackdropUp());
+    EXPECT_TRUE(HandOn("AutoAnswerButton"));
+    world.RunFor(1.5f);
+    Shot("tutorial-auto-answer");
+    TapItem("AutoAnswerButton");
+    EXPECT_EQ(Manager()->currentTutorialState, TutorialType::NONE);
+    EXPECT_EQ(analytics->Count("GamePlay:TutorialComplete:AUTOCOMPLETE"), 1);
+    EXPECT_TRUE(UserPrefs::isAutoCompleteToturialDone);
+    EXPECT_EQ(UserPrefs::currentTutorialIndex, 1) << "a step out of order leaves the stored index";
+
+    // After a restart neither comes again, and play goes on from the wheel at once.
+    for (int task : {6, 9}) {
+        SCOPED_TRACE(task);
+        PlayTask(task, 1080, 1920);
+        world.RunFor(2);
+        EXPECT_EQ(Manager()->currentTutorialState, TutorialType::NONE);
+        EXPECT_FALSE(BackdropUp());
+        EXPECT_TRUE(SpellsAWord());
+    }
+}
+
+TEST_F(StepTutorialTest, TheWantedWordsLettersShakeWhenNothingHappensAt15ThenAt30SecondsMore) {
+    FirstLaunch();
+    UserPrefs::isDialTutorialFinished = true;
+    wltest::PassStepTutorial();
+    PlayTask(7);
+    LetterContainer* wheel = FindObjectOfType<Hud>()->letterContainer.Get();
+    const float sinceWord = Manager()->newWordInstantiatedTime;  // the word came up while the letters flew in
+    ASSERT_LT(sinceWord, 14);
+    world.RunFor(14.5f - sinceWord);
+    EXPECT_FALSE(wheel->isShakingButtons);
+    ASSERT_TRUE(world.RunUntil([&] { return wheel->isShakingButtons; }, 1));
+    EXPECT_EQ(Manager()->letterTriggerTime, 30);
+    world.RunFor(29);
+    EXPECT_EQ(Manager()->letterTriggerTime, 30);
+    world.RunFor(2);
+    EXPECT_EQ(Manager()->letterTriggerTime, 45) << "the second nudge comes 30 s after the first";
 }
 
 }  // namespace

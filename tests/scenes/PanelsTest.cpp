@@ -27,6 +27,7 @@
 #include "support/Player.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
+#include "ui/PurchaseSucessPanel.h"
 
 using namespace wl;
 
@@ -154,10 +155,16 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
         }
         for (const SubMenu& entry : game_scenes::PanelSubMenus()) {
             SCOPED_TRACE(entry.path);
+            // The purchase confirmation shows what was bought; with nothing bought it closes at once.
+            if (GameManager::Instance) GameManager::Instance->currenPackagePurchased.UpdateValues(500, 3, 2);
             GameObject* panel = Instantiate(Resources::LoadTemplate(entry.path));
             ASSERT_NE(panel, nullptr);
             world.RunFor(1.2f);
-            GameObject* card = panel->transform()->Find("Card")->gameObject();
+            // The confirmation closes itself after a moment; it is held here for the checks.
+            if (auto* confirmation = panel->GetComponent<PurchaseSucessPanel>()) confirmation->CancelInvoke();
+            // A full-screen panel (the store) has no card: all of it must fit.
+            Transform* cardAt = panel->transform()->Find("Card");
+            GameObject* card = cardAt ? cardAt->gameObject() : panel;
             Rect r = OnScreen(card);
             EXPECT_GE(r.x, 0);
             EXPECT_GE(r.y, 0);

@@ -32,6 +32,8 @@
 #include "ui/MainMenuScript.h"
 #include "ui/MenuManager.h"
 #include "ui/PopUp.h"
+#include "ui/PurchaseSucessPanel.h"
+#include "ui/StorePopup.h"
 #include "ui/SoundManager.h"
 #include "ui/SubMenuManager.h"
 #include "ui/Toast.h"
@@ -237,7 +239,25 @@ TEST_F(SweepTest, EveryTemplateInstantiatesWithItsParts) {
               }
               coinsFly(u);
           }}},
-        {"Panels/SpecialOffer",
+        {"Panels/Store",
+         {GameState::STORE, {"Header/TopButtons/CloseButton", "Header/TopButtons/FreeCoinsButton", "Items/SpecialOffer/BuyButton"},
+          [](PopUp& u) {
+              auto* s = u.GetComponent<StorePopup>();
+              ASSERT_NE(s, nullptr);
+              EXPECT_TRUE(s->StoreList && s->storeItemPrefab && s->coinsTxt && s->hintText && s->ansText);
+              EXPECT_TRUE(s->specialOffer_Panel && s->specialOffer_Banner && s->specialOffer_TimerTxt && s->specialOffer_Shine);
+              EXPECT_TRUE(s->specialOffer_coinsTxt && s->specialOffer_hintsTxt && s->specialOffer_ansTxt);
+              EXPECT_TRUE(s->specialOffer_oldPriceTxt && s->specialOffer_purchaseButtonTxt && s->coinEffectStart && s->coinEffectEnd);
+              EXPECT_TRUE(s->topButtons && s->topButtons->children().size() >= 2);
+          }}},
+        {"Panels/PurchaseSuccess",
+         {GameState::PURCHASESUCCESS, {"Card/OkButton"},
+          [](PopUp& u) {
+              auto* s = u.GetComponent<PurchaseSucessPanel>();
+              ASSERT_NE(s, nullptr);
+              EXPECT_TRUE(s->otherPurchasePanel && s->coinText && s->hintText && s->ansText && s->popUp);
+          }}},
+        {"Panels/SpecialOffersPanel",
          {GameState::SPECIALOFFER, {"Card/CloseButton", "Card/BuyButton"},
           [](PopUp& u) {
               EXPECT_TRUE(u.coins && u.hints && u.answers && u.coinsTxt && u.hintsTxt && u.answersTxt);
@@ -293,9 +313,11 @@ TEST_F(SweepTest, EveryTemplateInstantiatesWithItsParts) {
         SCOPED_TRACE(path);
         GameObject* go = Instantiate(Resources::LoadTemplate(path));
         ASSERT_NE(go, nullptr);
+        Ref<GameObject> held(go);
         world.Step();
         if (auto it = checks.find(path); it != checks.end()) it->second(go);
-        Destroy(go);
+        // A panel with nothing to show (a purchase confirmation of nothing) closes itself at once.
+        if (held) Destroy(held.Get());
         world.Step();
     }
 }

@@ -13,12 +13,20 @@
 #include "board/LetterContainer.h"
 #include "board/WordItem.h"
 #include "core/LevelManager.h"
+#include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessWorld.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
 
 namespace wltest {
+
+// For tests about other things: the step tutorial's answer (task 6) and auto-answer (task 9) steps are passed,
+// so no grey backdrop waits for their buttons. Call after the start has read the player's progress.
+inline void PassStepTutorial() {
+    UserPrefs::currentTutorialIndex = 1;
+    UserPrefs::isAutoCompleteToturialDone = true;
+}
 
 // The wheel is idle, every letter stands in its place and the level flow takes words.
 inline bool WheelReady() {
