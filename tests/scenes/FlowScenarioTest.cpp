@@ -148,4 +148,33 @@ TEST_F(FlowScenarioTest, TheBackKeyDuringTheLoadingScreenChangesNothing) {
     EXPECT_EQ(FindObjectOfType<Loading>(), nullptr);
 }
 
+TEST_F(FlowScenarioTest, EveryMenuButtonLeavesTheMenuPlayableWhetherItsPanelIsBuiltOrNot) {
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 10));
+    Launch();
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU && !FindObjectOfType<Loading>(); }, 8));
+    for (const char* name : {"DailyRewardButton", "WheelButton"}) {
+        SCOPED_TRACE(name);
+        GameObject* button = GameObject::Find(std::string("MainMenu(Clone)/Content/") + name);
+        ASSERT_NE(button, nullptr);
+        wltest::Tap(world, button);
+        world.RunFor(1);
+        // Its panel, when there is one, and back; otherwise the menu as it was.
+        bool panelShown = false;
+        for (PopUp* p : FindObjectsOfType<PopUp>()) panelShown = panelShown || p->MenuType == State();
+        if (State() != GameState::MAINMENU) {
+            EXPECT_TRUE(panelShown) << "the state " << GameStateName(State()) << " has nothing on screen";
+            Input::EnqueueKey(KeyCode::Escape, true);
+            world.Step();
+            Input::EnqueueKey(KeyCode::Escape, false);
+            world.RunFor(1);
+        }
+        ASSERT_EQ(State(), GameState::MAINMENU);
+    }
+    GameObject* play = GameObject::Find("MainMenu(Clone)/Content/PlayButton");
+    ASSERT_TRUE(wltest::TapWhenLive(world, play));
+    EXPECT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 6));
+}
+
 }  // namespace

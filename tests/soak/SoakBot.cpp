@@ -35,6 +35,8 @@
 #include "board/AnswersContainer.h"
 #include "board/CrosswordsAlgorithm.h"
 #include "board/LetterButton.h"
+#include "board/TutorialManager.h"
+#include "board/TutorialType.h"
 #include "board/LetterContainer.h"
 #include "ui/DefinitionCard.h"
 #include "ui/Hud.h"
@@ -270,6 +272,17 @@ void SoakBot::Tick() {
     if (GameObject* skip = GameObject::Find("IntroCanvasRoot/SkipButton"); skip && skip->activeInHierarchy())
         return TapObject(skip, "skip the intro");
     if (DefinitionCard* card = DefinitionCard::Showing()) return HandleDefinition(*card);
+    // A tutorial step raises one button over a grey backdrop: the player presses that one.
+    if (TutorialManager* steps = TutorialManager::Instance.Get();
+        steps && steps->currentTutorialState != TutorialType::NONE && !OpenPanel()) {
+        for (const Tutorial& t : steps->tutorials)
+            if (t.tutorialType == steps->currentTutorialState && t.tutorialButton &&
+                t.tutorialButton->gameObject()->activeInHierarchy()) {
+                if (figures_.panels.insert("TUTORIAL").second) ++figures_.panelsSeen;
+                TapObject(t.tutorialButton->gameObject(), "the tutorial's " + t.tutorialButton->gameObject()->name());
+                return Settle(0.8f);
+            }
+    }
     if (PopUp* panel = OpenPanel()) return HandlePanel(*panel);
     const auto state = static_cast<GameState>(State());
     if (state == GameState::MAINMENU && figures_.challenges < ChallengeTarget() && wantChallenge_) {
