@@ -47,6 +47,7 @@ content: configure
 assets: deps
 	/usr/bin/python3 tools/make_sprites.py
 	bash tools/make_sounds.sh
+	/usr/bin/python3 tools/make_voices.py
 	/usr/bin/python3 tools/make_clips.py
 
 # `make fuzz SECONDS=N`: every fuzz target for N seconds, built with clang's libFuzzer, AddressSanitizer and

@@ -27,6 +27,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/CharacterKit.h"
 #include "scenes/HudParts.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
@@ -246,6 +247,9 @@ GameObject* GamePlayScene::Build() {
     Button* video = RoundButton("FreeCoinsButton", I, {400, 0}, "icon_video", "button_round_primary",
                                 call(&Hud::OnClickRewardedVideo), 150);
     AddImage(Node("Coin", video->transform(), {46, -50}, {56, 56}), "coin");
+
+    // Nell, beside the wheel, with her speech bubble.
+    CharacterKit::BuildCareerCharacter(root);
 
     // Messages over the board: the bonus-word note and the challenge hint. The note stands between the side
     // buttons, above the rows, so it hides no answer and leaves the shaking word in sight.

@@ -1082,7 +1082,7 @@ def intro_slides():
     for x, y in ((90, 760), (460, 780), (130, 880), (480, 900)):
         for k in range(3):
             c.fill(("warning", "accent", (255, 255, 255))[k], c.mask().circle(x + k * 16, y - (k % 2) * 8, 7))
-    person(c, 280, 900, 1.0, shirt="primary_button", step=0.5, look=0.6)
+    person(c, 280, 900, 1.0, shirt="shirt", step=0.5, look=0.6)
     # a bird
     c.fill("outline", c.mask().arc(350, 330, 14, 200, 330, 4).arc(376, 330, 14, 210, 340, 4))
     save(c.final(), "intro_2_walk", "intro slide 2: the character walking in the park (no text)")
@@ -1094,7 +1094,7 @@ def intro_slides():
     hills(c, 760, 24, (186, 214, 140), 0.7)
     tree(c, 440, 780, 2.2, (120, 180, 100))
     c.fill((170, 200, 126), c.mask().rect((0, 790, BG_W, BG_H)))
-    person(c, 260, 880, 1.05, shirt="success", arms_up=True, look=0.0)
+    person(c, 260, 880, 1.05, shirt="shirt", arms_up=True, look=0.0)
     # the open book held above the head
     bx, by = 260, 446
     c.fill("outline", c.mask().poly([(bx - 110, by - 20), (bx, by), (bx + 110, by - 20), (bx + 110, by + 60), (bx, by + 80), (bx - 110, by + 60)]).grow(3))
@@ -1129,7 +1129,7 @@ def intro_slides():
         c.fill((255, 240, 180), c.mask().circle(x, y, 36).blur(8), 90)
         c.fill("panel", c.mask().circle(x, y, 24))
         c.fill("selected_bubble" if i % 2 else "accent", c.mask().circle(x, y, 18))
-    person(c, 210, 800, 1.0, shirt="secondary_button", look=0.2, arms_up=False)
+    person(c, 210, 800, 1.0, shirt="shirt", look=0.2, arms_up=False)
     c.fill((160, 100, 70), c.mask().rrect((30, 640, 510, 700), 10))
     c.fill((130, 80, 56), c.mask().rect((60, 700, 84, 900)))
     c.fill((130, 80, 56), c.mask().rect((456, 700, 480, 900)))
@@ -1146,26 +1146,42 @@ def intro_slides():
 
 def character():
     # Face: a big round head with ears, hair and cheeks; eyes, lids and mouth are separate sprites.
-    c = Canvas(420, 420)
-    head = c.mask().circle(210, 222, 180).circle(36, 236, 36).circle(384, 236, 36)
-    sh = head.copy()
-    sh.im = ImageChops.offset(sh.im, 0, 6 * S)
-    sh.blur(4)
-    c.fill((60, 30, 20), sh, 70)
-    c.fill("outline", head.copy().grow(6))
-    c.fill("skin", head)
-    c.fill("skin_shadow", c.mask().circle(36, 236, 18).circle(384, 236, 18), 200)
-    c.fill("skin_shadow", c.mask().circle(210, 222, 180).cut_by(c.mask().circle(200, 206, 176)), 140)
-    hair = c.mask().pie(210, 210, 186, 180, 360).circle(120, 150, 80).circle(290, 130, 70)
-    hair.cut_by(c.mask().ellipse((70, 120, 350, 260)))
-    hair.intersect(c.mask().circle(210, 222, 186))
-    c.fill("hair", hair)
-    c.fill("hair", c.mask().circle(210, 38, 30))
-    c.fill((255, 255, 255), c.mask().ellipse((140, 60, 200, 90)), 60)
-    c.fill("cheek", c.mask().circle(104, 282, 30).blur(4), 170)
-    c.fill("cheek", c.mask().circle(316, 282, 30).blur(4), 170)
-    c.fill("outline", c.mask().arc(210, 250, 16, 30, 150, 6))  # nose
-    save(c.final(), "char_face", "character face (head, hair, cheeks, nose); eyes at (150,215) and (270,215), mouth at (210,320)")
+    def face(brows=None, flush=False):
+        c = Canvas(420, 420)
+        head = c.mask().circle(210, 222, 180).circle(36, 236, 36).circle(384, 236, 36)
+        sh = head.copy()
+        sh.im = ImageChops.offset(sh.im, 0, 6 * S)
+        sh.blur(4)
+        c.fill((60, 30, 20), sh, 70)
+        c.fill("outline", head.copy().grow(6))
+        c.fill("skin", head)
+        c.fill("skin_shadow", c.mask().circle(36, 236, 18).circle(384, 236, 18), 200)
+        c.fill("skin_shadow", c.mask().circle(210, 222, 180).cut_by(c.mask().circle(200, 206, 176)), 140)
+        hair = c.mask().pie(210, 210, 186, 180, 360).circle(120, 150, 80).circle(290, 130, 70)
+        hair.cut_by(c.mask().ellipse((70, 120, 350, 260)))
+        hair.intersect(c.mask().circle(210, 222, 186))
+        c.fill("hair", hair)
+        c.fill("hair", c.mask().circle(210, 38, 30))
+        c.fill((255, 255, 255), c.mask().ellipse((140, 60, 200, 90)), 60)
+        c.fill("cheek", c.mask().circle(104, 282, 30).blur(4), 170)
+        c.fill("cheek", c.mask().circle(316, 282, 30).blur(4), 170)
+        c.fill("outline", c.mask().arc(210, 250, 16, 30, 150, 6))  # nose
+        if flush:
+            c.fill((236, 90, 80), c.mask().circle(104, 282, 40).circle(316, 282, 40).blur(8), 150)
+        if brows:
+            for side, (inner, outer) in ((-1, brows), (1, brows)):
+                cx = 210 + side * 60
+                ix, ox = cx - side * 34, cx + side * 34
+                c.fill("hair", c.mask().line([(ix, 140 - inner), (cx, 134 - (inner + outer) / 2 - 4), (ox, 140 - outer)], 11))
+        return c
+
+    # Brows as (inner, outer) lift in pixels over the neutral line: one face per mood, the eyes and mouth on top.
+    save(face().final(), "char_face", "character face (head, hair, cheeks, nose); eyes at (150,215) and (270,215), mouth at (210,320)")
+    save(face((10, 10)).final(), "char_face_happy", "character face with raised brows (joyful, happy)")
+    save(face((-14, 10)).final(), "char_face_angry", "character face with brows drawn down to the nose (angry)")
+    save(face((-18, 14), flush=True).final(), "char_face_furious", "character face, brows down and cheeks flushed (extremely angry)")
+    save(face((14, -10)).final(), "char_face_sad", "character face with brows lifted inward (frustrated, defeated)")
+    save(face((0, 0)).final(), "char_face_calm", "character face with level brows (normal, snobbish, condescending, smirking)")
 
     ew, eh = 96, 112
     c = Canvas(ew, eh)

@@ -46,9 +46,13 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     void BuildList();
+    // Only the rows in the window (and one either side) stay active: the rest is neither drawn nor hit, and a
+    // list of a hundred chapters costs a frame what a screenful does.
+    void ShowRowsInView();
     void SetNextUnlockLevel();
     void RewardedVideoShown(RewardType type);
     wl::Routine UpdateCoins(wl::Transform* end);
@@ -56,4 +60,5 @@ private:
     std::vector<wl::Ref<LevelButton>> LevelsArray;
     wl::RoutineHandle coinRoutine;
     wl::Connection reward_;
+    int firstShownRow_ = -1, lastShownRow_ = -1;
 };

@@ -128,6 +128,8 @@ private:
     void ShortScreenLayout(wl::Vector2 size);
     void ShowToggles();
     void ShowReadingSettings();
+    // The settings panel's export to, or import from, the "Saves" folder's save file; a toast tells how it went.
+    void SaveFile(bool import);
     void LogCompletion(const std::string& what) const;
     std::string Marker() const;
     bool IsLastLevelDone() const;

@@ -1,15 +1,23 @@
 // Played through the player's own input path: word meanings from the rows and the bonus list, the keyboard
 // alone, the reading and motion settings, and a save carried to a fresh data folder and back.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "board/AnswersContainer.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
+#include "core/PortableSave.h"
 #include "core/UserPrefs.h"
 #include "core/WordDefinitions.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/Stores.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
@@ -27,6 +35,7 @@
 #include "ui/GamePalette.h"
 #include "ui/Hud.h"
 #include "ui/PopUp.h"
+#include "ui/Toast.h"
 
 using namespace wl;
 
@@ -91,6 +100,21 @@ protected:
         TapNamed("PlayButton");
         ASSERT_TRUE(world.RunUntil([&] { return InPlay(); }, 6));
         WaitReady();
+    }
+    // What the toast says now ("" when none shows).
+    std::string ToastSays() const {
+        Toast* toast = Toast::current();
+        Text* t = toast ? toast->gameObject()->GetComponentInChildren<Text>(true) : nullptr;
+        return t ? t->text() : "";
+    }
+    // A later launch, from the main menu into the settings panel.
+    void IntoSettings() {
+        Restart();
+        StartApp();
+        ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 6));
+        TapNamed("SettingsButton");
+        ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::SETTINGS; }, 2));
+        world.RunFor(0.5f);
     }
     // Moves the ring with Tab until it is on the object named `target` (as a player reads the ring), then
     // presses Enter; false when the ring never gets there.
@@ -266,6 +290,59 @@ TEST_F(AccessScenarioTest, ReadingSettingsChangedInTheSettingsPanelActInTheCaree
     }
     EXPECT_EQ(UserPrefs::textSize, 2);
     EXPECT_TRUE(UserPrefs::isHighContrast && UserPrefs::isReducedMotion && UserPrefs::isShapeFeedback);
+}
+
+TEST_F(AccessScenarioTest, AGameExportedFromTheSettingsComesBackWholeInAFreshDataFolderAndADamagedSaveChangesNothing) {
+    IntoFirstTask();
+    Spell("AT");
+    Spell("ATE");
+    ASSERT_TRUE(world.RunUntil([&] { return wltest::RowShown("ATE"); }, 4));
+    const int coins = UserPrefs::TotalCoins, task = UserPrefs::playingLevel;
+    IntoSettings();
+    TapNamed("ExportButton");
+    EXPECT_EQ(ToastSays(), "Your game is saved to Saves/wordloom-save.json.");
+    const std::filesystem::path saved = PortableSave::PanelFile();
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    const std::string file = (std::filesystem::temp_directory_path() / ("wl-carried-" + std::to_string(::getpid()) + ".json")).string();
+    std::filesystem::copy_file(saved, file, std::filesystem::copy_options::overwrite_existing);
+
+    // Another machine: a fresh data folder, its first launch, then the save put in its Saves folder.
+    Stores::Settings().Flush();
+    world.Reset();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Application::SetPersistentDataPath(dir.string());
+    Stores::Open(dir);
+    StartApp();
+    IntoFirstTask();
+    EXPECT_EQ(UserPrefs::newWordsCount, 0);
+    std::filesystem::copy_file(file, PortableSave::PanelFile(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(file);
+    IntoSettings();
+    TapNamed("ImportButton");
+    EXPECT_EQ(ToastSays(), "Your game from Saves/wordloom-save.json is loaded.");
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 2));
+    EXPECT_EQ(UserPrefs::TotalCoins, coins);
+    FromTheMenuIntoPlay();
+    EXPECT_EQ(UserPrefs::playingLevel, task);
+    EXPECT_EQ(Flow()->wordsCompleted(), std::vector<std::string>{"ATE"});
+    EXPECT_EQ(TheHud()->correctWord, "EAT");  // the first task shows one word at a time: on to the next
+    ASSERT_TRUE(UserPrefs::allNewWords);
+    EXPECT_EQ(UserPrefs::allNewWords->front(), "AT");
+
+    // A damaged save: refused with what is wrong, and the game stays as it is.
+    { std::ofstream(PortableSave::PanelFile()) << R"({"format": "wordloom-save", "version": 1, "prefs": {}, "settings": {"TotalCoins": {"int": -3}}})"; }
+    IntoSettings();
+    const std::string before = [&] {
+        std::ifstream in(dir / "settings.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    TapNamed("ImportButton");
+    EXPECT_EQ(ToastSays(), "Not loaded: settings.TotalCoins -3 is out of range (0 to 999999999). Nothing was changed.");
+    EXPECT_EQ(State(), GameState::SETTINGS);
+    EXPECT_EQ(UserPrefs::TotalCoins, coins);
+    std::ifstream in(dir / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
 }
 
 }  // namespace

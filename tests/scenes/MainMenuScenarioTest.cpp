@@ -100,9 +100,11 @@ protected:
     }
     LevelSelection* List() { return FindObjectOfType<LevelSelection>(); }
     LevelButton* Entry(int chapter) { return List()->levels()[static_cast<size_t>(chapter)].Get(); }
+    // The entry's own look, whether or not its row is in the window now.
     bool Shown(LevelButton* e, const char* child) {
-        Transform* t = e->transform()->Find(child);
-        return t && t->gameObject()->activeInHierarchy();
+        for (Transform* t = e->transform()->Find(child); t && t != e->transform(); t = t->parent())
+            if (!t->gameObject()->activeSelf()) return false;
+        return e->transform()->Find(child) != nullptr;
     }
     std::string Number(LevelButton* e) { return e->LevelCount->text(); }
     // The entry lies wholly inside the list's window.
@@ -298,6 +300,8 @@ TEST_F(MainMenuScenarioTest, TheLevelListScrollsByDragAndWheelWithoutPressingWha
     LevelButton* last = List()->levels().back().Get();
     EXPECT_EQ(Number(last), std::to_string(UserPrefs::totalLevels()));
     EXPECT_TRUE(InView(last));
+    EXPECT_TRUE(last->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Entry(0)->gameObject()->activeInHierarchy()) << "rows far out of the window are switched off";
     Shot("level-list-end");
     Input::EnqueueScroll({0, 2});
     world.RunFor(0.5f);
@@ -329,9 +333,10 @@ TEST_F(MainMenuScenarioTest, TheListsEndsEveryChapterReachedAndTheLastOneBought)
 }
 
 // A later launch on a player whose progress is at `task`, into it by Play, on to its letters.
-class StepTutorialTest : public MainMenuScenarioTest {
+class StepTutorialTest : public MainMenuScenarioTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    void PlayTask(int task, int width = 1080, int height = 2340) {
+    void PlayTask(int task) { PlayTask(task, GetParam().first, GetParam().second); }
+    void PlayTask(int task, int width, int height) {
         UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
         UserPrefs::Save();
         LaterLaunch(kFirstLaunch.AddDays(2), width, height);
@@ -359,7 +364,7 @@ protected:
     }
 };
 
-TEST_F(StepTutorialTest, ANewPlayerIsShownTheAnswerAndAutoAnswerButtonsOnceEachAndNeverAgainAfterARestart) {
+TEST_P(StepTutorialTest, ANewPlayerIsShownTheAnswerAndAutoAnswerButtonsOnceEachAndNeverAgainAfterARestart) {
     FirstLaunch();
     // Task 0: the pointing hand and the how-to-play line; the first letter pressed closes the hand for good.
     ASSERT_TRUE(world.RunUntil([] { return wltest::WheelReady(); }, 8));
@@ -421,7 +426,7 @@ TEST_F(StepTutorialTest, ANewPlayerIsShownTheAnswerAndAutoAnswerButtonsOnceEachA
     }
 }
 
-TEST_F(StepTutorialTest, TheWantedWordsLettersShakeWhenNothingHappensAt15ThenAt30SecondsMore) {
+TEST_P(StepTutorialTest, TheWantedWordsLettersShakeWhenNothingHappensAt15ThenAt30SecondsMore) {
     FirstLaunch();
     UserPrefs::isDialTutorialFinished = true;
     wltest::PassStepTutorial();
@@ -437,6 +442,47 @@ TEST_F(StepTutorialTest, TheWantedWordsLettersShakeWhenNothingHappensAt15ThenAt3
     EXPECT_EQ(Manager()->letterTriggerTime, 30);
     world.RunFor(2);
     EXPECT_EQ(Manager()->letterTriggerTime, 45) << "the second nudge comes 30 s after the first";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, StepTutorialTest,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{1080, 2340}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+// On every screen shape the game supports, each of the menu's buttons is on screen, thumb-sized, clear of the
+// others, and the countdown sits clear of them too.
+TEST_F(MainMenuScenarioTest, TheMenusButtonsFitEveryScreenWhole) {
+    FirstLaunch();
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        LaterLaunch(kFirstLaunch.AddHours(2), w, h);
+        ASSERT_TRUE(ChallengeLocked());
+        const float thumb = 120.0f * Canvas::CurrentScale();
+        std::vector<std::pair<std::string, Rect>> boxes;
+        for (Button* b : GameObject::Find("MainMenu(Clone)")->GetComponentsInChildren<Button>(false))
+            boxes.emplace_back(b->gameObject()->name(), CanvasBoundsOf(b->gameObject()));
+        boxes.emplace_back("Countdown", CanvasBoundsOf(GameObject::Find("MainMenu(Clone)/Content/DailyChallengeButton/Countdown")));
+        ASSERT_GE(boxes.size(), 8u);
+        const float halfW = w / Canvas::CurrentScale() / 2, halfH = h / Canvas::CurrentScale() / 2;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const auto& [name, r] = boxes[i];
+            EXPECT_TRUE(r.xMin() >= -halfW && r.xMax() <= halfW && r.yMin() >= -halfH && r.yMax() <= halfH) << name;
+            if (name != "Countdown") {
+                EXPECT_GE(std::min(r.width, r.height) * Canvas::CurrentScale(), thumb) << name;
+            }
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Rect& o = boxes[j].second;
+                const bool overlap = r.xMin() < o.xMax() && o.xMin() < r.xMax() && r.yMin() < o.yMax() && o.yMin() < r.yMax();
+                EXPECT_FALSE(overlap) << name << " and " << boxes[j].first;
+            }
+        }
+        Shot("menu-challenge-locked");
+        FindObjectOfType<MainMenuScript>()->OnAdvanceDayClick();  // the makers' control: a day on
+        world.RunFor(0.6f);
+        EXPECT_FALSE(ChallengeLocked());
+        Shot("menu-challenge-open");
+    }
 }
 
 }  // namespace

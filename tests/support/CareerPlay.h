@@ -18,6 +18,7 @@
 #include "platform/engine/HeadlessWorld.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
+#include "ui/Loading.h"
 
 namespace wltest {
 
@@ -33,6 +34,8 @@ inline bool WheelReady() {
     Hud* hud = wl::FindObjectOfType<Hud>();
     LevelManager* flow = wl::FindObjectOfType<LevelManager>();
     if (!hud || !flow || !flow->currentLevel || !hud->letterContainer) return false;
+    // A task may load while the loading screen still covers the board; its letters take touches once it is gone.
+    if (wl::FindObjectOfType<Loading>()) return false;
     if (LevelManager::isLevelCompleted || LetterButton::isPointerDown || !hud->enableGetAutoAns) return false;
     const auto& buttons = hud->letterContainer->allButtons;
     if (buttons.size() != hud->allLetters.size() || buttons.empty()) return false;
