@@ -617,8 +617,8 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Click();
         Share(2);
         BackButton();
-    } else if (leftForChallenge_ && (ID == "InGameChallengePlay" || ID == "InGameChallengeClose" ||
-                                     ID == "InGameChallengeWatchVideo")) {
+    } else if (leaving_ && (ID == "InGameChallengePlay" || ID == "InGameChallengeClose" ||
+                            ID == "InGameChallengeWatchVideo" || ID == "ChallengeCompleteNext")) {
         return;
     } else if (ID == "InGameChallengePlay") {
         PlayInGameChallenge();
@@ -634,6 +634,8 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Log("GamePlay:InGameChallengePanel:WatchVideo");
         ShowVideo(RewardType::InGameChallenge);
     } else if (ID == "ChallengeCompleteNext") {
+        // Each press started the change of screen anew, so presses while it ran kept the player on the panel.
+        leaving_ = true;
         if (DailyChallengeManager::isInGameChallenge()) {
             UserPrefs::currentGameType = UserPrefs::GameType::Career;
             if (MenuManager::Instance) MenuManager::Instance->Next(0);
@@ -660,8 +662,8 @@ void PopUp::OnButtonPress(const std::string& ID) {
 }
 
 void PopUp::PlayInGameChallenge() {
-    if (leftForChallenge_) return;
-    leftForChallenge_ = true;
+    if (leaving_) return;
+    leaving_ = true;
     UserPrefs::inGameChallengeAvailable = false;
     UserPrefs::Save();
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;

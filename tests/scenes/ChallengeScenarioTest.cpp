@@ -201,7 +201,15 @@ TEST_F(ChallengeScenarioTest, DailyChallengeSolvedAcrossARestartThenTheInGameCha
     world.RunFor(0.5f);
     EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_OnDailyChallengeComplete());
     EXPECT_EQ(UserPrefs::dailyChallengeIndex, 2);
-    TapOn(GameState::DAILYCHALLENGECOMPLETE, "Card/NextButton");
+    {
+        Ref<GameObject> next(Panel(GameState::DAILYCHALLENGECOMPLETE)->transform()->Find("Card/NextButton")->gameObject());
+        TapOn(GameState::DAILYCHALLENGECOMPLETE, "Card/NextButton");
+        // Pressed again while the screen changes: the first press is the one taken.
+        for (int i = 0; i < 4 && next; ++i) {
+            world.RunFor(0.3f);
+            if (next && next->activeInHierarchy()) wltest::Tap(world, next.Get());
+        }
+    }
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 6));
     EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_OnDailyChallengeComplete());
 
