@@ -16,9 +16,11 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DefinitionCard.h"
 #include "ui/SoundManager.h"
 
 using namespace wl;
@@ -403,12 +405,20 @@ void CrosswordsAlgorithm::DrawGameTileSet() {
                     text->SetText(Upper(std::string(1, w.Word[static_cast<size_t>(j)])));
                     text->gameObject()->SetActive(debugMode);
                 }
+                if (auto* press = made->GetComponent<Button>()) {
+                    Ref<CrosswordsAlgorithm> self(this);
+                    Ref<GameObject> tileRef(made);
+                    press->onClick.AddListener([self, tileRef] {
+                        if (self && tileRef) self->OpenMeaningOn(tileRef.Get());
+                    });
+                }
                 tileslist.emplace_back(made);
             }
             data[i].wordTiles.emplace_back(made);
         }
     }
     if (!data.empty()) HighlightWord(data[0].word);
+    RefreshPresses();
     ResizeGrid();
 }
 
@@ -439,6 +449,7 @@ std::string CrosswordsAlgorithm::CheckCurrentWord(const std::string& word) {
         if (Upper(data[i].word) != word) continue;
         if (data[i].iscompleted) return "Already:-1";
         data[i].iscompleted = true;
+        RefreshPresses();
         return "Founded:" + std::to_string(i);
     }
     return "NO:-1";
@@ -501,7 +512,7 @@ bool CrosswordsAlgorithm::isAnswerAvailable() {
 }
 
 bool CrosswordsAlgorithm::isAnswerMaxLimitReach() const {
-    if (data.empty()) return true;
+    if (data.empty()) return false;  // no board: no word to fill
     for (const Ref<GameObject>& t : data[static_cast<size_t>(currentHighlitedWord)].wordTiles) {
         Text* text = TileText(t.Get());
         if (text && !text->gameObject()->activeSelf()) return false;
@@ -547,6 +558,28 @@ void CrosswordsAlgorithm::ShowTextOnWordTile(const std::string& word) {
         // A word found before a restart counts as found, so spelling it again is no new find.
         data[i].iscompleted = true;
     }
+    RefreshPresses();
+}
+
+void CrosswordsAlgorithm::RefreshPresses() {
+    for (const Ref<GameObject>& t : tileslist) {
+        auto* press = t ? t->GetComponent<Button>() : nullptr;
+        if (!press) continue;
+        bool found = false;
+        for (const WordData& d : data)
+            found = found || (d.iscompleted && std::find(d.wordTiles.begin(), d.wordTiles.end(), t) != d.wordTiles.end());
+        press->SetInteractable(found);
+    }
+}
+
+void CrosswordsAlgorithm::OpenMeaningOn(GameObject* tileObject) {
+    // A crossing tile belongs to two words: the one found first is the one meant.
+    for (const WordData& d : data)
+        for (const Ref<GameObject>& t : d.wordTiles)
+            if (d.iscompleted && t.Get() == tileObject) {
+                DefinitionCard::Open(d.word);
+                return;
+            }
 }
 
 void CrosswordsAlgorithm::ShowTextOnAllWordTileWithEffect(std::function<void()> onDone) {

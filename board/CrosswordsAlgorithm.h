@@ -94,6 +94,9 @@ public:
     void ShowTextOnWordTile(int index, bool playEffect);
     void ShowTextOnWordTile(const std::string& word);
     void ShowTextOnAllWordTileWithEffect(std::function<void()> onDone);
+    // A press on a tile of a found word opens that word's meaning; the tiles of words still hidden take none.
+    void OpenMeaningOn(wl::GameObject* tileObject);
+    void RefreshPresses();
     static void ChangeFontOutline(wl::Text* text, wl::Color overlayColor, float overlaySize);
 
     // The index into `data` of the solved word with a tile under the screen point, or -1.

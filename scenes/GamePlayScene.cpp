@@ -28,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterKit.h"
+#include "scenes/StoryKit.h"
 #include "scenes/HudParts.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
@@ -262,11 +263,7 @@ GameObject* GamePlayScene::Build() {
     bonusText->fontSizeMax = 44;
     note->SetActive(false);
     // The judgement's shape by the current word: a tick, a star or a cross (the shape-feedback setting).
-    GameObject* badge = Anchored("FeedbackBadge", H, bottom, {400, kDisplayY + 120}, {120, 120});
-    AddImage(badge, "circle", Palette("overlay_dim").WithAlpha(0.85f));
-    hud->feedbackIcon = AddImage(Node("Icon", badge->transform(), {0, 0}, {76, 76}), "icon_check", Palette("white"));
-    hud->feedbackBadge = badge;
-    badge->SetActive(false);
+    AddFeedbackBadge(hud, H, bottom, {400, kDisplayY + 120});
     GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
     AddImage(hintPanel, "panel_rounded", Palette("panel"));
     Text* hintText = Label(Node("HintStringDisplayText", hintPanel->transform(), {0, 0}, {780, 90}), "", 44,
@@ -347,5 +344,6 @@ GameObject* GamePlayScene::Build() {
     auto* reference = GameObject::Create("Reference")->AddComponent<Reference>();
     reference->Hud = hud;
     reference->levelManager = flow;
+    StoryKit::BuildLevelDescription();
     return canvas;
 }

@@ -1002,8 +1002,14 @@ void BuildLevelSelection(GameObject& root) {
     layout->childAlignment = TextAnchor::UpperCenter;
     scroll->content = grid->rectTransform();
 
-    Button* video = Pill(p, p.card, "WatchVideoButton", "Next level for a video", "WatchVideo", {0, -size.y / 2 + 130},
+    // Its own path rather than the panels' "WatchVideo", which closes the panel before the reward could find it.
+    Button* video = Pill(p, p.card, "WatchVideoButton", "Next level for a video", "", {0, -size.y / 2 + 130},
                          {700, kButtonHeight - 10}, "button_pill_green", "icon_video");
+    Ref<LevelSelection> listRef(list);
+    video->onClick.RemoveAllListeners();
+    video->onClick.AddListener([listRef] {
+        if (listRef) listRef->OnClickUnlockByVideo();
+    });
 
     list->levelButtonPrefab = Resources::LoadTemplate("Panels/LevelSelection/Entry");
     list->listContainer = layout;
@@ -1107,7 +1113,7 @@ const std::vector<Entry>& Entries() {
         {"Panels/SpecialOffersPanel", GameState::SPECIALOFFER, false, BuildSpecialOffer},
         {"Panels/Store", GameState::STORE, true, BuildStore},
         {"Panels/PurchaseSuccess", GameState::PURCHASESUCCESS, false, BuildPurchaseSuccess},
-        // Kept while its unlock video plays, so the video's reward finds the list.
+        // Kept under the store and the no-video notice, which close back to it.
         {"Panels/LevelSelection", GameState::LEVEL_SELECTION_MENU, true, BuildLevelSelection},
     };
     return entries;

@@ -815,6 +815,52 @@ def hand():
          pivot=(round(tip[0] / w, 3), round(tip[1] / h, 3)))
 
 
+def story_props():
+    # The story panel's pencil: drawn lying from the top right down to its tip at the lower left (the pivot).
+    w, h = 160, 160
+    c = Canvas(w, h)
+    body = [(38, 106), (128, 16), (146, 34), (56, 124)]
+    c.fill("outline", c.mask().poly(body).grow(4))
+    c.fill("accent", c.mask().poly(body))
+    c.fill((255, 255, 255), c.mask().poly([(46, 104), (128, 22), (134, 28), (52, 110)]), 90)
+    c.fill("outline", c.mask().poly([(110, 22), (128, 4), (156, 32), (138, 50)]).grow(4))
+    c.fill((240, 140, 150), c.mask().poly([(116, 22), (128, 10), (150, 32), (138, 44)]))
+    c.fill((190, 190, 200), c.mask().poly([(104, 40), (116, 28), (132, 44), (120, 56)]))
+    c.fill("outline", c.mask().poly([(38, 106), (56, 124), (14, 146)]).grow(3))
+    c.fill((255, 224, 180), c.mask().poly([(38, 106), (56, 124), (14, 146)]))
+    c.fill("outline", c.mask().poly([(22, 130), (30, 138), (14, 146)]))
+    save(c.final(), "pencil", "story panel pencil that follows the writing; tip at pivot", pivot=(0.088, 0.913))
+
+    # A small flourish closing the story's last line.
+    c = Canvas(240, 60)
+    c.fill("accent", c.mask().line(bezier((10, 30), (60, 6), (90, 54), (120, 30), 24), 5))
+    c.fill("accent", c.mask().line(bezier((120, 30), (150, 6), (180, 54), (230, 30), 24), 5))
+    c.fill("accent", c.mask().poly(star_points(120, 30, 14, 6, 4)))
+    save(c.final(), "ornament", "flourish under the story panel's closing line")
+
+    # Cars for the street backgrounds, seen from the side facing right; the wheels are separate so they turn.
+    for name, body_col in (("car_red", (214, 96, 90)), ("car_blue", (92, 150, 214)), ("car_yellow", (240, 190, 70))):
+        w, h = 240, 120
+        c = Canvas(w, h)
+        shell = c.mask().rrect((8, 46, 232, 96), 20).rrect((58, 12, 180, 64), 22)
+        c.fill("outline", shell.copy().grow(4))
+        c.fill(body_col, shell)
+        c.fill((255, 255, 255), c.mask().rrect((20, 52, 220, 60), 4), 70)
+        c.fill((210, 236, 250), c.mask().rrect((72, 22, 116, 52), 8))
+        c.fill((210, 236, 250), c.mask().rrect((124, 22, 168, 52), 8))
+        c.fill((255, 240, 170), c.mask().rrect((218, 62, 232, 74), 4))
+        c.fill((240, 110, 100), c.mask().rrect((8, 62, 18, 74), 3))
+        save(c.final(), name, "street car body, side view facing right; wheels are car_wheel")
+    c = Canvas(64, 64)
+    c.fill("outline", c.mask().circle(32, 32, 30))
+    c.fill((90, 90, 100), c.mask().circle(32, 32, 24))
+    c.fill((220, 220, 230), c.mask().circle(32, 32, 12))
+    for k in range(4):
+        a = math.radians(k * 90)
+        c.fill("outline", c.mask().line([(32, 32), (32 + 18 * math.cos(a), 32 + 18 * math.sin(a))], 4))
+    save(c.final(), "car_wheel", "car wheel with spokes (turns as the car drives)")
+
+
 # ---------------------------------------------------------------- scenery helpers
 
 def sky(c, top, bottom):
@@ -1703,7 +1749,7 @@ def main():
     for f in os.listdir(SPRITES):
         if f.endswith(".png"):
             os.remove(os.path.join(SPRITES, f))
-    groups = [ui_shapes, icons, hand, backgrounds, splash, intro_slides, character, praise, ad_creatives,
+    groups = [ui_shapes, icons, hand, story_props, backgrounds, splash, intro_slides, character, praise, ad_creatives,
               panel_sprites]
     with multiprocessing.Pool(min(len(groups), os.cpu_count() or 1)) as pool:
         for part in pool.map(run_group, [g.__name__ for g in groups]):

@@ -163,6 +163,12 @@ void LevelSelection::OnLevelButtonPress(int LevelID) {
         if (auto* hud = dynamic_cast<Hud*>(Reference::Instance->Hud.Get())) hud->UpdateUIData();
 }
 
+void LevelSelection::OnClickUnlockByVideo() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(SoundNames::BUTTONCLICK);
+    GAManager::Instance().LogDesignEvent("LevelSelection:RewardedVideo");
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewardedVideo(RewardType::UnlockLevel);
+}
+
 void LevelSelection::SetNextUnlockLevel() {
     const int n = Constants::subLevelsInLevel();
     if (n <= 0) return;

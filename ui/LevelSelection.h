@@ -40,6 +40,9 @@ public:
     static int UnlockPrice();
 
     void OnLevelButtonPress(int LevelID);
+    // The video that opens the next chapter. The list stays open (and in its state) while the video plays, so its
+    // reward finds the list; with no video to show, the notice opens over the list and closes back to it.
+    void OnClickUnlockByVideo();
     const std::vector<wl::Ref<LevelButton>>& levels() const { return LevelsArray; }
 
 protected:

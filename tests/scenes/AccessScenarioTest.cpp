@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/AnswersContainer.h"
+#include "board/CrosswordsAlgorithm.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/PortableSave.h"
@@ -187,6 +188,33 @@ TEST_F(AccessScenarioTest, AFoundRowAndABonusWordOpenTheirMeaningAndTheBackKeyCl
     EXPECT_EQ(State(), GameState::BONUSWORD);
     Key(KeyCode::Escape);
     EXPECT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 2));
+}
+
+TEST_F(AccessScenarioTest, AFoundWordOnTheChallengeBoardOpensItsMeaningAndAHiddenOneGivesNothingAway) {
+    SceneManager::LoadScene("DailyChallenge");
+    CrosswordsAlgorithm* board = nullptr;
+    ASSERT_TRUE(world.RunUntil([&] { return (board = FindObjectOfType<CrosswordsAlgorithm>()) && !board->data.empty(); }, 3));
+    world.RunFor(2);
+    Hud::currentWord = "";
+    wltest::DragWord(world, "RED");
+    world.RunFor(2);
+    const CrosswordsAlgorithm::WordData* red = nullptr;
+    for (const auto& d : board->data)
+        if (d.word == "RED" || d.word == "red") red = &d;
+    ASSERT_NE(red, nullptr);
+    ASSERT_TRUE(red->iscompleted);
+    // A tile of a word still hidden takes no press.
+    for (const auto& d : board->data) {
+        if (d.iscompleted) continue;
+        for (const auto& t : d.wordTiles) {
+            const bool crossing = std::find(red->wordTiles.begin(), red->wordTiles.end(), t) != red->wordTiles.end();
+            if (!crossing) {
+                EXPECT_FALSE(t->GetComponent<Button>()->IsInteractable()) << d.word;
+            }
+        }
+    }
+    wltest::Tap(world, red->wordTiles.back().Get());
+    EXPECT_EQ(CardWord(), "RED");
 }
 
 TEST_F(AccessScenarioTest, ATaskPlayedAndItsResultPassedWithTheKeysAloneAndTheMakersShortcut) {

@@ -249,6 +249,7 @@ TEST_F(AdsScenarioTest, TheCategoryPanelsButtonsWorkByTouchAndCoverTheGameUnderT
     game_scenes::RegisterAll();
     SceneManager::LoadScene("GamePlay");  // started alone, as --scene GamePlay does
     world.RunFor(1);
+    wltest::PassStoryPanel();
     auto* panels = FindObjectOfType<TapdaqUIManager>(true);
     ASSERT_NE(panels, nullptr);
     GameObject* category = panels->Category.Get();

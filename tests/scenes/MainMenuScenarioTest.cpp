@@ -19,7 +19,9 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/render/HeadlessBackend.h"
+#include "platform/sdk/HouseAdNetwork.h"
 #include "platform/storage/Stores.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
@@ -52,6 +54,7 @@ protected:
     void Launch(DateTime now, int width = 1080, int height = 1920) {
         Restart();
         Clock::SetFixed(now);
+        if (adsFill >= 0) AdNetwork::Install(std::make_unique<HouseAdNetwork>(HouseAdSettings{adsFill, 0.5f, 7}));
         backend = std::make_unique<HeadlessBackend>(width, height);
         size = std::to_string(width) + "x" + std::to_string(height);
         analytics = &wltest::RecordingAnalytics::Install();
@@ -114,6 +117,7 @@ protected:
         return r.yMin() >= view.yMin() && r.yMax() <= view.yMax();
     }
     void OpenListFromHud() {
+        wltest::PassStoryPanel();
         wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/LevelSelectionButton"));
         ASSERT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
         ASSERT_TRUE(world.RunUntil([&] { return List() && !List()->levels().empty(); }, 1));
@@ -130,6 +134,7 @@ protected:
     std::string shots, size;
     std::unique_ptr<HeadlessBackend> backend;
     wltest::RecordingAnalytics* analytics = nullptr;
+    float adsFill = -1;  // >= 0: the house ad network with that fill (-1: the tests' default network)
 };
 
 TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheChallengeWaitsADay) {
@@ -152,6 +157,13 @@ TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheCha
     world.RunFor(1);
     EXPECT_EQ(State(), GameState::MAINMENU);
     EXPECT_EQ(Scene(), "MainMenu");
+
+    // The wheel and the daily reward take turns at their animation.
+    auto animating = [&](const char* button) { return MenuButton(button)->GetComponent<Animator>()->enabled(); };
+    ASSERT_TRUE(world.RunUntil([&] { return animating("DailyRewardButton"); }, 3));
+    EXPECT_FALSE(animating("WheelButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return animating("WheelButton"); }, 3));
+    EXPECT_FALSE(animating("DailyRewardButton"));
 
     // The back key on the menu leaves it as it is; settings open over it and close again.
     Input::EnqueueKey(KeyCode::Escape, true);
@@ -237,6 +249,7 @@ TEST_F(MainMenuScenarioTest, TheLevelListReplaysAChapterBuysTheNextAndSendsAPlay
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && GameObject::Find("Canvas/Hud/TopBar"); }, 6));
     EXPECT_EQ(UserPrefs::currentLevel, 3);
     world.RunFor(1);
+    wltest::PassStoryPanel();
 
     // From the pause panel: buy chapter 4; after 1.5 s it is playable and chapter 5 is offered at the next price.
     wltest::Tap(world, GameObject::Find("Canvas/Hud/TopBar/PauseButton"));
@@ -330,6 +343,41 @@ TEST_F(MainMenuScenarioTest, TheListsEndsEveryChapterReachedAndTheLastOneBought)
         EXPECT_TRUE(Shown(Entry(i), "LevelCount")) << i;
         EXPECT_FALSE(Shown(Entry(i), "Lock")) << i;
     }
+}
+
+TEST_F(MainMenuScenarioTest, AVideoOpensTheNextChapterAndTakesThePlayerIntoIt) {
+    adsFill = 1;
+    PlayAt(7, 7, 0);
+    OpenListFromHud();
+    GameObject* video = GameObject::Find("LevelSelection(Clone)/Card/WatchVideoButton");
+    ASSERT_TRUE(wltest::TapWhenLive(world, video));
+    EXPECT_EQ(analytics->Count("LevelSelection:RewardedVideo"), 1);
+    GameObject* close = nullptr;
+    ASSERT_TRUE(world.RunUntil([&] { return (close = GameObject::Find(HouseAdNetwork::kCloseButtonName)) && close->activeInHierarchy(); }, 40));
+    EXPECT_EQ(UserPrefs::unlockedLevels, 7) << "nothing before the video has played";
+    wltest::Tap(world, close);
+    ASSERT_TRUE(world.RunUntil([&] { return UserPrefs::unlockedLevels == 9; }, 3));
+    EXPECT_EQ(UserPrefs::playingLevel, 9);
+    EXPECT_EQ(UserPrefs::TotalCoins, 0);
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && !GameObject::Find("Loading(Clone)") && !List(); }, 8));
+    EXPECT_EQ(UserPrefs::currentLevel, 9);
+    EXPECT_EQ(Stores::Settings().GetInt("UnlockedLevels"), 9);
+}
+
+TEST_F(MainMenuScenarioTest, WithNoVideoToShowTheNoticeClosesBackToTheListAndTheListBackToPlay) {
+    adsFill = 0;
+    PlayAt(7, 7, 0);
+    OpenListFromHud();
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("LevelSelection(Clone)/Card/WatchVideoButton")));
+    ASSERT_EQ(State(), GameState::NO_ADS_AVAILABLE);
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("NoVideo(Clone)/Card/CloseButton")));
+    EXPECT_EQ(State(), GameState::LEVEL_SELECTION_MENU);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_EQ(UserPrefs::unlockedLevels, 7);
+    ASSERT_TRUE(wltest::TapWhenLive(world, GameObject::Find("LevelSelection(Clone)/Card/CloseButton")));
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    world.RunFor(0.5f);
+    EXPECT_EQ(FindObjectsOfType<PopUp>().size(), 0u);
 }
 
 // A later launch on a player whose progress is at `task`, into it by Play, on to its letters.

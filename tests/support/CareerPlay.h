@@ -18,6 +18,7 @@
 #include "platform/engine/HeadlessWorld.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
+#include "story/LevelDescription.h"
 #include "ui/Loading.h"
 
 namespace wltest {
@@ -29,8 +30,15 @@ inline void PassStepTutorial() {
     UserPrefs::isAutoCompleteToturialDone = true;
 }
 
-// The wheel is idle, every letter stands in its place and the level flow takes words.
+// The story panel that opens a career task, closed as a reader done with it would (its own tests play it).
+inline void PassStoryPanel() {
+    if (auto* story = wl::FindObjectOfType<LevelDescription>()) story->OnClickContinue();
+}
+
+// The wheel is idle, every letter stands in its place and the level flow takes words. A story panel still up
+// is passed first.
 inline bool WheelReady() {
+    PassStoryPanel();
     Hud* hud = wl::FindObjectOfType<Hud>();
     LevelManager* flow = wl::FindObjectOfType<LevelManager>();
     if (!hud || !flow || !flow->currentLevel || !hud->letterContainer) return false;
