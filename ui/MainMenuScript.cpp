@@ -20,6 +20,7 @@
 #include "services/GAManager.h"
 #include "ui/IntroScene.h"
 #include "ui/SoundManager.h"
+#include "ui/SubMenuManager.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -38,8 +39,16 @@ void Play(SoundNames sound) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
 }
 
+// Panels of later parts register themselves: until one is there its button leaves the menu as it is, so the
+// player is never left on a state with nothing on screen.
 void SetState(GameState state) {
-    if (GameManager::Instance) GameManager::Instance->SetGameState(state);
+    if (!GameManager::Instance) return;
+    if (SubMenuManager::Instance && !SubMenuManager::Instance->HasPanel(state)) {
+        wl::Debug::Log("No panel for " + GameStateName(state) + " yet; staying in " +
+                       GameStateName(GameManager::Instance->currentState));
+        return;
+    }
+    GameManager::Instance->SetGameState(state);
 }
 
 void SetShown(const wl::Ref<wl::GameObject>& go, bool shown) {
@@ -76,7 +85,10 @@ void MainMenuScript::Start() {
 
     const bool fromLoading = GameManager::Instance && GameManager::Instance->previousState == GameState::LOADING;
     Invoke("ShowHeaderAndFooter", fromLoading ? 1.0f : 0.4f);
-    // The daily challenge's completion will lock the button here once the challenge flow reports it.
+    if (DailyChallengeManager::isDailyChallengeComplete) {
+        ClaimPrize();  // the next challenge opens a day after this one was finished
+        DailyChallengeManager::isDailyChallengeComplete = false;
+    }
     Invoke("DestroyIntro", 0.4f);
 
     if (!UserPrefs::isFirstlaunch) Log("MainMenu:Start");
