@@ -21,6 +21,7 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/sdk/HouseAdNetwork.h"
 #include "platform/storage/Stores.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
@@ -156,6 +157,13 @@ TEST_F(MainMenuScenarioTest, ALaterLaunchLandsOnTheMenuWherePlayResumesAndTheCha
     world.RunFor(1);
     EXPECT_EQ(State(), GameState::MAINMENU);
     EXPECT_EQ(Scene(), "MainMenu");
+
+    // The wheel and the daily reward take turns at their animation.
+    auto animating = [&](const char* button) { return MenuButton(button)->GetComponent<Animator>()->enabled(); };
+    ASSERT_TRUE(world.RunUntil([&] { return animating("DailyRewardButton"); }, 3));
+    EXPECT_FALSE(animating("WheelButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return animating("WheelButton"); }, 3));
+    EXPECT_FALSE(animating("DailyRewardButton"));
 
     // The back key on the menu leaves it as it is; settings open over it and close again.
     Input::EnqueueKey(KeyCode::Escape, true);
