@@ -47,4 +47,5 @@ content: configure
 assets: deps
 	/usr/bin/python3 tools/make_sprites.py
 	bash tools/make_sounds.sh
+	/usr/bin/python3 tools/make_voices.py
 	/usr/bin/python3 tools/make_clips.py

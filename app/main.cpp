@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/DataService.h"
+#include "core/PortableSave.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameLoop.h"
@@ -126,7 +128,16 @@ int main(int argc, char** argv) {
     auto* report = cli.add_option("--analytics-report", reportDir,
                                   "Print the analytics of a data folder (default: the player's) and exit")
                        ->expected(0, 1);
+    std::string exportSave, importSave;
+    cli.add_option("--export-save", exportSave, "Write the player's whole game (progress, settings, found words) to this JSON file and exit");
+    cli.add_option("--import-save", importSave,
+                   "Check this save file whole and, when nothing is wrong with it, load it in place of the player's game "
+                   "(the game before it is kept in the data folder's Saves folder) and exit");
     CLI11_PARSE(cli, argc, argv);
+    if (!exportSave.empty() && !importSave.empty()) {
+        std::fprintf(stderr, "--export-save and --import-save go one at a time\n");
+        return 2;
+    }
 
     if (report->count() > 0) {
         if (reportDir.empty()) reportDir = dataDir.empty() ? wl::Application::DefaultPersistentDataPath() : dataDir;
@@ -158,6 +169,27 @@ int main(int argc, char** argv) {
     if (std::string refused = ClaimDataFolder(wl::Application::persistentDataPath()); !refused.empty()) {
         std::fprintf(stderr, "%s\n", refused.c_str());
         return 1;
+    }
+    if (!exportSave.empty() || !importSave.empty()) {
+        wl::Debug::SetConsoleEnabled(false);  // the one line below says how it went
+        wl::Stores::Open(wl::Application::persistentDataPath());
+        int code = 1;
+        {
+            DataService words("WordLevel.db", false);
+            DataService dictionary("Dictionary.db", false);
+            if (!words.isOpen() || !dictionary.isOpen()) {
+                std::fprintf(stderr, "Wordloom cannot open the puzzle databases in %s.\n",
+                             wl::Application::persistentDataPath().c_str());
+            } else {
+                const auto result = exportSave.empty() ? PortableSave::Import(importSave, words, dictionary)
+                                                       : PortableSave::Export(exportSave, words, dictionary);
+                std::fprintf(result.ok ? stdout : stderr, "%s\n", result.message.c_str());
+                code = result.ok ? 0 : 1;
+            }
+        }
+        if (!wl::Stores::Settings().Flush() || !wl::Stores::EnginePrefs().Flush()) code = 1;
+        wl::Engine::ResetAll();
+        return code;
     }
     if (seeded) wl::Random::InitState(seed);
     wl::AdNetwork::Install(std::make_unique<wl::HouseAdNetwork>(

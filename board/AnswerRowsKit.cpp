@@ -58,6 +58,7 @@ Text* Label(GameObject* go, float size, Color color) {
     t->verticalAlignment = Text::VerticalAlignment::Middle;
     t->wrap = false;
     t->raycastTarget = false;
+    t->followsTextScale = false;  // the letters are the puzzle: the tiles set their size
     return t;
 }
 
@@ -73,7 +74,7 @@ TemplateRef AnswerRowsKit::AnswerSlotTemplate() {
         effect->rectTransform()->Stretch({-24, -24}, {-24, -24});
         effect->SetActive(false);
         GameObject* revealed = Stretched("Revealed", root.transform());
-        Picture(revealed, "slot_filled", Color::White());
+        Picture(revealed, "slot_filled", Named("tile_tint", Color::White()));
         revealed->SetActive(false);
         GameObject* textGo = Stretched("Text", root.transform());
         textGo->rectTransform()->Stretch({0, 6}, {0, 0});
@@ -125,7 +126,7 @@ TemplateRef AnswerRowsKit::AnswerRowTemplate() {
 TemplateRef AnswerRowsKit::DisplayLetterTemplate() {
     return MakeTemplate("DisplayLetter", [](GameObject& root) {
         root.rectTransform()->SetSizeDelta({kLetterWidth, kLetterHeight});
-        Picture(&root, "slot_filled", Color::White());
+        Picture(&root, "slot_filled", Named("tile_tint", Color::White()));
         GameObject* textGo = Stretched("Text", root.transform());
         Text* text = Label(textGo, 70, Named("slot_letter", Color::White()));
         text->SetMaterialColor("_OutlineColor", Named("slot_filled_dark", Color::Black()));
@@ -153,7 +154,7 @@ TemplateRef AnswerRowsKit::FlyingLetterTemplate(MoveText::MoveType type) {
     return MakeTemplate(bonus ? "BonusWordLetter" : "WordLetter", [type, bonus](GameObject& root) {
         root.rectTransform()->SetSizeDelta({kSlotSize, kSlotSize});
         Picture(&root, bonus ? "circle" : "slot_filled",
-                bonus ? Named("accent", Color::White()) : Color::White());
+                bonus ? Named("accent", Color::White()) : Named("tile_tint", Color::White()));
         GameObject* textGo = Stretched("Text", root.transform());
         textGo->rectTransform()->Stretch({0, 6}, {0, 0});
         Text* text = Label(textGo, kSlotSize * 0.65f, Named("slot_letter", Color::White()));

@@ -8,6 +8,7 @@
 #include "board/WordItem.h"
 #include "board/WordsEffects.h"
 #include "core/UserPrefs.h"
+#include "story/ExpressionManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -72,6 +73,7 @@ void AnswersContainer::Init(const std::vector<std::string>& list) {
 void AnswersContainer::Populate() {
     if (populating_.IsRunning()) StopCoroutine(populating_);
     populating_ = StartCoroutine(PopulateRoutine(words));
+    if (words.size() > 3 && ExpressionManager::Instance) ExpressionManager::Instance->SetScaleForFourAnswers();
 }
 
 wl::Routine AnswersContainer::PopulateRoutine(std::vector<std::string> list) {

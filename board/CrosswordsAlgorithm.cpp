@@ -16,9 +16,11 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DefinitionCard.h"
 #include "ui/SoundManager.h"
 
 using namespace wl;
@@ -96,7 +98,15 @@ Pass RunPass(const std::vector<std::string>& words) {
 
         const size_t limit = work.size() * work.size();
         size_t index = 0;
+        // A word that found no place stays without one until another word is placed: a failed try draws no
+        // random number, so it is skipped rather than tried again on the same board.
+        int version = 0;
+        std::vector<int> failedAt(work.size(), -1);
         for (size_t iteration = 0; iteration < limit && !work.empty(); ++iteration) {
+            if (failedAt[index] == version) {
+                index = (index + 1) % work.size();
+                continue;
+            }
             CrossedWord cand = *work[index];
             float bestValue = std::numeric_limits<float>::max();
             bool found = false;
@@ -104,12 +114,13 @@ Pass RunPass(const std::vector<std::string>& words) {
             Direction bestDirection = Direction::Horizontal;
             for (const CrossedWord& p : placed) {
                 cand.WordDirection = Across(p.WordDirection);
-                const auto lists = p.SimilarLetterTiles(cand);
-                for (size_t k = 0; k < lists.size(); ++k) {
-                    const int K = static_cast<int>(k);
-                    for (const Tile& t : lists[k]) {
+                // The tiles of p.SimilarLetterTiles(cand), list by list, without building the lists.
+                for (int k = 0; k < cand.Size(); ++k) {
+                    for (int i = 0; i < p.Size(); ++i) {
+                        if (p.Word[static_cast<size_t>(i)] != cand.Word[static_cast<size_t>(k)]) continue;
+                        const Tile t = p.TileAtWordPosition(i);
                         cand.StartingPosition =
-                            p.WordDirection == Direction::Horizontal ? Tile(t.X, t.Y - K) : Tile(t.X - K, t.Y);
+                            p.WordDirection == Direction::Horizontal ? Tile(t.X, t.Y - k) : Tile(t.X - k, t.Y);
                         int score = 0;
                         bool rejected = false;
                         for (const CrossedWord& q : placed) {
@@ -132,9 +143,11 @@ Pass RunPass(const std::vector<std::string>& words) {
                 }
             }
             if (!found) {
+                failedAt[index] = version;
                 index = (index + 1) % work.size();
                 continue;
             }
+            ++version;
             cand.StartingPosition = bestStart;
             cand.WordDirection = bestDirection;
             placed.push_back(cand);
@@ -150,6 +163,7 @@ Pass RunPass(const std::vector<std::string>& words) {
                 maxY = std::max(maxY, s.Y + cand.Size() - 1);
             }
             work.erase(work.begin() + static_cast<std::ptrdiff_t>(index));
+            failedAt.erase(failedAt.begin() + static_cast<std::ptrdiff_t>(index));
             if (!work.empty()) index %= work.size();
         }
         const float dx = static_cast<float>(maxX - minX), dy = static_cast<float>(maxY - minY);
@@ -391,12 +405,20 @@ void CrosswordsAlgorithm::DrawGameTileSet() {
                     text->SetText(Upper(std::string(1, w.Word[static_cast<size_t>(j)])));
                     text->gameObject()->SetActive(debugMode);
                 }
+                if (auto* press = made->GetComponent<Button>()) {
+                    Ref<CrosswordsAlgorithm> self(this);
+                    Ref<GameObject> tileRef(made);
+                    press->onClick.AddListener([self, tileRef] {
+                        if (self && tileRef) self->OpenMeaningOn(tileRef.Get());
+                    });
+                }
                 tileslist.emplace_back(made);
             }
             data[i].wordTiles.emplace_back(made);
         }
     }
     if (!data.empty()) HighlightWord(data[0].word);
+    RefreshPresses();
     ResizeGrid();
 }
 
@@ -427,6 +449,7 @@ std::string CrosswordsAlgorithm::CheckCurrentWord(const std::string& word) {
         if (Upper(data[i].word) != word) continue;
         if (data[i].iscompleted) return "Already:-1";
         data[i].iscompleted = true;
+        RefreshPresses();
         return "Founded:" + std::to_string(i);
     }
     return "NO:-1";
@@ -535,6 +558,28 @@ void CrosswordsAlgorithm::ShowTextOnWordTile(const std::string& word) {
         // A word found before a restart counts as found, so spelling it again is no new find.
         data[i].iscompleted = true;
     }
+    RefreshPresses();
+}
+
+void CrosswordsAlgorithm::RefreshPresses() {
+    for (const Ref<GameObject>& t : tileslist) {
+        auto* press = t ? t->GetComponent<Button>() : nullptr;
+        if (!press) continue;
+        bool found = false;
+        for (const WordData& d : data)
+            found = found || (d.iscompleted && std::find(d.wordTiles.begin(), d.wordTiles.end(), t) != d.wordTiles.end());
+        press->SetInteractable(found);
+    }
+}
+
+void CrosswordsAlgorithm::OpenMeaningOn(GameObject* tileObject) {
+    // A crossing tile belongs to two words: the one found first is the one meant.
+    for (const WordData& d : data)
+        for (const Ref<GameObject>& t : d.wordTiles)
+            if (d.iscompleted && t.Get() == tileObject) {
+                DefinitionCard::Open(d.word);
+                return;
+            }
 }
 
 void CrosswordsAlgorithm::ShowTextOnAllWordTileWithEffect(std::function<void()> onDone) {

@@ -48,9 +48,10 @@ public:
     std::vector<wl::Ref<wl::GameObject>> tileslist;
     std::vector<WordData> data;
     float size = 10;
+    static constexpr int kTryCouns = 20;  // the game's passes for a record laid out at load
     int cellSize = 20;
     int tryCount = 0;
-    int tryCouns = 20;
+    int tryCouns = kTryCouns;
     bool debugMode = false;
     bool isDBUpdateMode = false;
     wl::TemplateRef tile;  // an image with one child text
@@ -93,6 +94,9 @@ public:
     void ShowTextOnWordTile(int index, bool playEffect);
     void ShowTextOnWordTile(const std::string& word);
     void ShowTextOnAllWordTileWithEffect(std::function<void()> onDone);
+    // A press on a tile of a found word opens that word's meaning; the tiles of words still hidden take none.
+    void OpenMeaningOn(wl::GameObject* tileObject);
+    void RefreshPresses();
     static void ChangeFontOutline(wl::Text* text, wl::Color overlayColor, float overlaySize);
 
     // The index into `data` of the solved word with a tile under the screen point, or -1.

@@ -64,6 +64,7 @@ wl::TemplateRef LetterWheelKit::ButtonTemplate(float size) {
         auto* label = labelGo->AddComponent<wl::Text>();
         label->fontSize = size * 0.62f;
         label->alignment = wl::Text::HorizontalAlignment::Center;
+        label->followsTextScale = false;
         label->verticalAlignment = wl::Text::VerticalAlignment::Middle;
         label->wrap = false;
         label->raycastTarget = false;

@@ -68,7 +68,7 @@ void MoveText::ScaleDone() { isScalling = false; }
 
 void MoveText::Update() {
     if (!started_ || isScalling) return;
-    const float dt = wl::Time::deltaTime();
+    float dt = wl::Time::deltaTime();
     if (startMovingDelay > 0) {
         startMovingDelay -= dt;
         return;
@@ -87,6 +87,7 @@ void MoveText::Update() {
         return;
     }
     wl::Vector3 pos = transform()->position();
+    if (UserPrefs::isReducedMotion) dt *= 2.5f;  // reduced motion: the letters get there sooner
     if (wl::Vector3::Distance(pos, targetPosition_) > closeDist) {
         if (moveType == MoveType::BonusWord) {
             transform()->SetPosition(wl::Vector3::Lerp(pos, targetPosition_, wl::Mathf::Clamp01(dt * speed)));

@@ -3,8 +3,11 @@
 
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Text.h"
+#include "core/UserPrefs.h"
 
 ShakeEffect::ShakeEffect() { RegisterMethod("StopShake", [this] { StopShake(); }); }
 
@@ -15,6 +18,7 @@ void ShakeEffect::StartShake() {
 
 void ShakeEffect::StopShake() {
     startEffect = false;
+    if (auto* label = GetComponent<wl::Text>()) label->color.a = 1;
     // The label is stretched over its slot, so zero offsets put it back where it belongs.
     if (auto* rect = transform()->AsRect()) {
         rect->SetOffsetMin({0, 0});
@@ -24,6 +28,12 @@ void ShakeEffect::StopShake() {
 
 void ShakeEffect::Update() {
     if (!startEffect) return;
+    if (UserPrefs::isReducedMotion) {
+        // Reduced motion: the letter dims and comes back instead of moving.
+        if (auto* label = GetComponent<wl::Text>())
+            label->color.a = 0.55f + 0.45f * std::fabs(std::cos(wl::Time::time() * speed * 0.25f));
+        return;
+    }
     wl::Vector3 p = transform()->position();
     p.x += std::sin(wl::Time::time() * speed) * amount;
     transform()->SetPosition(p);

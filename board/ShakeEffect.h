@@ -1,4 +1,5 @@
-// ShakeEffect: the short horizontal shake of a display letter after a wrong word.
+// ShakeEffect: the short horizontal shake of a display letter after a wrong word (a dimming blink instead while
+// the player's reduced-motion setting is on).
 #pragma once
 
 #include "platform/engine/Component.h"

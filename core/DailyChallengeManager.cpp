@@ -241,6 +241,7 @@ void DailyChallengeManager::CheckCurrentWord() {
     const int p = std::stoi(result.substr(result.find(':') + 1));
     if (dictionaryDBServices) dictionaryDBServices->AddToSearchedWords(searchedwords{0, Lower(spelled)});
     PlaySound(SoundNames::WORDCOMPLETE);
+    if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Found);
     if (words_InCurrentChallengeTask.empty()) {
         // Every other word is on the board: this was the target and the last one.
         board->ShowTextOnWordTile(p, true);
@@ -292,11 +293,13 @@ void DailyChallengeManager::JudgeOffBoard(const std::string& spelled) {
         record->isrewarded = true;
         dictionary->AddToSearchedWords(searchedwords{record->id, record->word});
         PlaySound(SoundNames::NEWWORDFOUND);
+        if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Bonus);
         UserPrefs::Save();
         message = "You Found A new Word";
     } else {
         ShowWheel();
         PlaySound(SoundNames::NOSUCHWORD);
+        if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Miss);
         message = "There is no such word";
     }
     if (message.find("no such word") != std::string::npos) {

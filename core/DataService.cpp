@@ -424,6 +424,65 @@ std::optional<levelwords> DataService::GetLevelAt(int levelNo) {
     return r;
 }
 
+std::optional<std::vector<levelwords>> DataService::AllLevels() {
+    if (!Ready("AllLevels")) return std::nullopt;
+    std::vector<levelwords> out;
+    bool ok = db_->ForEach(
+        "SELECT levelno, letters, words, answer, wordcompleted, isCompleted FROM levelwords ORDER BY levelno", {},
+        [&](const wl::SqlRow& row) {
+            levelwords r;
+            r.levelno = row.GetInt("levelno");
+            r.letters = row.GetText("letters");
+            r.words = row.GetText("words");
+            r.answer = row.GetText("answer");
+            r.wordcompleted = row.GetText("wordcompleted");
+            r.isCompleted = row.GetBool("isCompleted");
+            out.push_back(std::move(r));
+            return true;
+        });
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+std::optional<std::vector<searchedwords>> DataService::AllSearchedWords() {
+    if (!Ready("AllSearchedWords")) return std::nullopt;
+    if (!hasWords_) return std::vector<searchedwords>{};
+    std::vector<searchedwords> out;
+    bool ok = db_->ForEach("SELECT id, word FROM searchedwords ORDER BY rowid", {}, [&](const wl::SqlRow& row) {
+        out.push_back(searchedwords{row.GetInt("id"), row.GetText("word")});
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+bool DataService::ReplacePlayerProgress(const std::vector<levelwords>& tasks) {
+    if (!Ready("ReplacePlayerProgress") || !Writable("ReplacePlayerProgress")) return false;
+    const bool ok = db_->Transaction([&] {
+        if (!db_->Execute("UPDATE levelwords SET answer = '', wordcompleted = '', isCompleted = 0")) return false;
+        for (const levelwords& t : tasks)
+            if (!db_->Execute("UPDATE levelwords SET answer = ?, wordcompleted = ?, isCompleted = ? WHERE levelno = ?",
+                              {t.answer, t.wordcompleted, t.isCompleted, t.levelno}))
+                return false;
+        return true;
+    });
+    if (!ok) WriteFailed(db_->LastFailure());
+    return ok;
+}
+
+bool DataService::ReplaceSearchedWords(const std::vector<searchedwords>& found) {
+    if (!Ready("ReplaceSearchedWords") || !Writable("ReplaceSearchedWords")) return false;
+    if (!hasWords_) return found.empty();
+    const bool ok = db_->Transaction([&] {
+        if (!db_->Execute("DELETE FROM searchedwords")) return false;
+        for (const searchedwords& w : found)
+            if (!db_->Execute("INSERT INTO searchedwords (id, word) VALUES (?, ?)", {w.id, w.word})) return false;
+        return true;
+    });
+    if (!ok) WriteFailed(db_->LastFailure());
+    return ok;
+}
+
 std::optional<int> DataService::NearestLevelNo(int levelNo) {
     if (!Ready("NearestLevelNo")) return std::nullopt;
     auto row = db_->QueryFirst("SELECT MIN(levelno) AS first, MAX(levelno) AS last FROM levelwords");

@@ -47,6 +47,15 @@ public:
     // Exact, case-sensitive matches: callers pass the spelled word in lower case.
     std::optional<allwords> SearchFormDictionary(const std::string& word);
     std::optional<searchedwords> SearchFromAlreadyCompleted(const std::string& word);
+    // Every task row, in levelno order (the portable save); none on an error.
+    std::optional<std::vector<levelwords>> AllLevels();
+    // The history of found words, in the order they were found; none on an error.
+    std::optional<std::vector<searchedwords>> AllSearchedWords();
+    // Puts the player's columns of every task (found words, bought letters, completed) and, on the dictionary,
+    // the found-word history in place of what the file holds, in one transaction: tasks not given start
+    // afresh. False (nothing changed) on an error.
+    bool ReplacePlayerProgress(const std::vector<levelwords>& tasks);
+    bool ReplaceSearchedWords(const std::vector<searchedwords>& found);
     // Writes every column into the row with the same levelno; the rows changed (0 on an error).
     int UpdateLevelWord(const levelwords& record);
     // Written in the background, so the swipe that found the word never waits for the disk; every other

@@ -11,7 +11,7 @@
 #include "board/WordsEffects.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
-#include "core/LevelFlowHooks.h"
+#include "story/ExpressionManager.h"
 #include "services/SpecialOffersDetails.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
@@ -162,8 +162,7 @@ void LevelManager::Start() {
     isFirstlaunch = true;
     gameObject()->SetName("Manager");
     // The teacher's first lines cover the early tasks, so they load sooner while the character talks.
-    bool early = LevelFlowHooks::HasExpressionManager() && LevelFlowHooks::showTeacherAfterlevel &&
-                 UserPrefs::playingLevel < LevelFlowHooks::showTeacherAfterlevel();
+    bool early = ExpressionManager::Instance && UserPrefs::playingLevel < ExpressionManager::Instance->showTeacherAfterlevel;
     Invoke("LoadLevel", early ? 0.5f : 3.5f);
     Invoke("PlayLevelStartExpression", 0.75f);
     currentLevelIndex = UserPrefs::playingLevel;
@@ -276,7 +275,7 @@ void LevelManager::InitializeLevelData() {
     }
 
     SetCorrectWordFromHitIndex();
-    if (LevelFlowHooks::HasExpressionManager() && LevelFlowHooks::expressionInit) LevelFlowHooks::expressionInit();
+    if (ExpressionManager::Instance) ExpressionManager::Instance->Init();
 
     if (UserPrefs::playingLevel == 0)
         InitializelevelForLevel1();
@@ -428,6 +427,7 @@ void LevelManager::CheckCurrentWord() {
 
 void LevelManager::InvalidWordLength() {
     PlaySound(SoundNames::NOSUCHWORD);
+    if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Miss);
     Invoke("ResetCurrentWord", 0.1f);
     Invoke("ResetInteraction", 0.1f);
     startShakeEffect();
@@ -465,6 +465,7 @@ void LevelManager::SearchFromDictionary() {
     if (!record) {
         ShowWheel();
         PlaySound(SoundNames::NOSUCHWORD);
+        if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Miss);
         PlayInCorrectExpression();
     } else if (seen) {
         ShowWheel();
@@ -480,6 +481,7 @@ void LevelManager::SearchFromDictionary() {
         record->isrewarded = true;
         dictionary->AddToSearchedWords(searchedwords{record->id, record->word});
         PlaySound(SoundNames::NEWWORDFOUND);
+        if (Hud* hud = SceneHud()) hud->ShowFeedback(Hud::Feedback::Bonus);
         UserPrefs::Save();
     }
     Invoke("ResetCurrentWord", 0.75f);
@@ -521,6 +523,7 @@ void LevelManager::FoundedCorrectWord() {
     ShowPraise();
     if (DataService* dictionary = DictionaryDb()) dictionary->AddToSearchedWords(searchedwords{0, Upper(spelled)});
     PlaySound(SoundNames::WORDCOMPLETE);
+    if (hud) hud->ShowFeedback(Hud::Feedback::Found);
     currentLevel->AddCompletedWords(spelled);
     SetCorrectWordFromHitIndex();
 
@@ -720,27 +723,26 @@ void LevelManager::CategoryOrOverallShown() {
 // ---- the character's expressions ----
 
 void LevelManager::PlayLevelStartExpression() {
-    if (!LevelFlowHooks::HasExpressionManager() || !LevelFlowHooks::playExpression) return;
-    LevelFlowHooks::playExpression("LevelStart");
+    if (ExpressionManager::Instance) ExpressionManager::Instance->PlaySound(StateForExpression::LevelStart);
 }
 
 void LevelManager::PlayDefaultExpression() {
-    if (!LevelFlowHooks::HasExpressionManager() || !LevelFlowHooks::playExpression) return;
+    if (!ExpressionManager::Instance) return;
     if (UserPrefs::playingLevel <= 5 || isLevelCompleted) return;
-    Invoke("PlayDefaultExpression", LevelFlowHooks::playExpression("Default") + 25.0f);
+    Invoke("PlayDefaultExpression", ExpressionManager::Instance->PlaySound(StateForExpression::Default) + 25.0f);
 }
 
 void LevelManager::PlayInCorrectExpression() {
-    if (!LevelFlowHooks::HasExpressionManager() || !LevelFlowHooks::playExpression) return;
+    if (!ExpressionManager::Instance) return;
     if (UserPrefs::playingLevel < 6) return;
     InCorrectWordCount += 1;
     if (InCorrectWordCount <= 2) return;
     CancelInvoke("PlayDefaultExpression");
     InCorrectWordCount = 0;
-    Invoke("PlayDefaultExpression", LevelFlowHooks::playExpression("IncorrectAnswer") + 15.0f);
+    Invoke("PlayDefaultExpression", ExpressionManager::Instance->PlaySound(StateForExpression::IncorrectAnswer) + 15.0f);
 }
 
 void LevelManager::PlayLevelCompleteExpression() {
-    if (!LevelFlowHooks::HasExpressionManager() || !LevelFlowHooks::playExpression) return;
-    if (UserPrefs::playingLevel > 5) LevelFlowHooks::playExpression("LevelComplete");
+    if (!ExpressionManager::Instance) return;
+    if (UserPrefs::playingLevel > 5) ExpressionManager::Instance->PlaySound(StateForExpression::LevelComplete);
 }

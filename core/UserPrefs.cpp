@@ -10,6 +10,7 @@
 #include "platform/engine/base/Debug.h"
 #include "platform/engine/base/Statics.h"
 #include "platform/storage/Stores.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ wl::StaticReset reset{[] {
     UserPrefs::isDialTutorialFinished = false;
     UserPrefs::ShowCardOrChallenge = true;
     UserPrefs::TotalCoins = 50;
+    UserPrefs::textSize = 0;
+    UserPrefs::isHighContrast = false;
+    UserPrefs::isReducedMotion = false;
+    UserPrefs::isShapeFeedback = false;
     UserPrefs::playingLevel = 0;
     UserPrefs::dailyChallengeIndex = 1;
     UserPrefs::newWordsCount = 0;
@@ -124,6 +129,11 @@ void UserPrefs::Load() {
     levelUnlockCoinsConsumeIncrementVal =
         ReadInt(p, "levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal, 0, kMostOf);
     pendingTaskReward = ReadInt(p, "pendingTaskReward", 0, 0, kMostCoins);
+    textSize = ReadInt(p, "TextSize", 0, 0, kLargestTextSize);
+    isHighContrast = p.GetBool("HighContrast", false);
+    isReducedMotion = p.GetBool("ReducedMotion", false);
+    isShapeFeedback = p.GetBool("ShapeFeedback", false);
+    ApplyReadingSettings();
     FBUserName = p.GetString("FBUserName", FBUserName);
     currentDBVersion = p.GetString("currentGameVersion", currentDBVersion);
     currentOfferTime = p.GetDateTime("CurrentOfferTime", currentOfferTime);
@@ -202,8 +212,16 @@ void UserPrefs::Save() {
     p.SetInt("levelUnlockCoinsConsumeIncrementVal", levelUnlockCoinsConsumeIncrementVal);
     p.SetInt("pendingTaskReward", pendingTaskReward);
     p.SetInt("showCardSelectPanelAtLevelIndex", showCardSelectPanelAtLevelIndex);
+    p.SetInt("TextSize", textSize);
+    p.SetBool("HighContrast", isHighContrast);
+    p.SetBool("ReducedMotion", isReducedMotion);
+    p.SetBool("ShapeFeedback", isShapeFeedback);
     p.FlushInBackground();  // never holds up the frame; the game flushes in full when it quits
 }
+
+float UserPrefs::TextScaleFor(int size) { return size >= 2 ? 1.4f : size == 1 ? 1.2f : 1.0f; }
+
+void UserPrefs::ApplyReadingSettings() { wl::Text::SetTextScale(TextScaleFor(textSize)); }
 
 void UserPrefs::AddNewWord(const std::string& word) {
     if (!allNewWords) allNewWords = std::vector<std::string>{};

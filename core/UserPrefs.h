@@ -52,6 +52,18 @@ public:
     // Coins of a completed task not paid yet: saved with the task's advance and paid when its result is shown,
     // or by the next Load() when the game ended in between, so a quit or kill never loses them.
     static inline int pendingTaskReward = 0;
+    // Reading and seeing (the settings panel): text size 0 normal, 1 large, 2 larger; a palette of strong
+    // contrast; effects shortened or faded instead of moving; a shape and a sound of its own for a found word, a
+    // bonus word and a miss. Stored as "TextSize", "HighContrast", "ReducedMotion" and "ShapeFeedback".
+    static inline int textSize = 0;
+    static inline bool isHighContrast = false;
+    static inline bool isReducedMotion = false;
+    static inline bool isShapeFeedback = false;
+    static constexpr int kLargestTextSize = 2;
+    // How much larger the texts are at a text size (1, 1.2, 1.4).
+    static float TextScaleFor(int size);
+    // Hands the reading settings to the engine (the text size): after Load() and each change.
+    static void ApplyReadingSettings();
     static inline std::string FBUserName = "";
     static inline std::string currentDBVersion = "-1";
     static inline wl::DateTime currentOfferTime = wl::DateTime::MinValue();

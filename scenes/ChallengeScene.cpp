@@ -47,7 +47,11 @@ constexpr int kCell = 20;             // a tile's edge in layout units; the boar
 TemplateRef TileTemplate() {
     return MakeTemplate("CrosswordTile", [](GameObject& root) {
         root.rectTransform()->SetSizeDelta({kCell, kCell});
-        AddImage(&root, "slot_tile");
+        AddImage(&root, "slot_tile", Color::White(), true);
+        // A found word's tile opens its meaning (the board wires the press); hidden ones take no press.
+        auto* press = root.AddComponent<Button>();
+        press->transition = Selectable::Transition::None;  // the board's own effects scale and tint the tiles
+        press->SetInteractable(false);
         GameObject* textGo = GameObject::CreateUI("Text", root.transform());
         textGo->rectTransform()->Stretch({0, 1.0f}, {0, 0});
         Text* text = AddText(textGo, "", kCell * 0.66f, Palette("text_light"));
@@ -55,6 +59,7 @@ TemplateRef TileTemplate() {
         text->verticalAlignment = Text::VerticalAlignment::Middle;
         text->wrap = false;
         text->raycastTarget = false;
+        text->followsTextScale = false;
         textGo->SetActive(false);
     });
 }
@@ -128,8 +133,9 @@ GameObject* ChallengeScene::Build() {
     // The crossword board fills its area; it stays inactive until the challenge flow has given it its layout.
     GameObject* boardArea = Node("BoardArea", H, {0, 0}, {0, 0});
     boardArea->rectTransform()->SetAnchors({0, 0}, {1, 1});
-    boardArea->rectTransform()->SetOffsetMin({30, kBoardBottom});
-    boardArea->rectTransform()->SetOffsetMax({-30, -kBoardTop});
+    // Full width: the board fits its grid to the screen's width and the area's height.
+    boardArea->rectTransform()->SetOffsetMin({0, kBoardBottom});
+    boardArea->rectTransform()->SetOffsetMax({0, -kBoardTop});
     GameObject* boardGo = Fill("CrosswordBoard", boardArea->transform());
     GameObject* grid = Fill("GridParent", boardGo->transform());
     auto* board = boardGo->AddComponent<CrosswordsAlgorithm>();
@@ -172,6 +178,7 @@ GameObject* ChallengeScene::Build() {
     bonusText->fontSizeMin = 26;
     bonusText->fontSizeMax = 44;
     note->SetActive(false);
+    AddFeedbackBadge(hud, H, bottom, {400, kDisplayY + 120});
     GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kHintY}, {980, 120});
     AddImage(hintPanel, "panel_rounded", Palette("panel"));
     Text* hintText = Label(Node("HintStringDisplayText", hintPanel->transform(), {0, 0}, {940, 110}), "", 40,

@@ -2,12 +2,15 @@
 // the letter wheel, the praise and the flying letters, wired to the level flow on "Manager" and the scene's Reference.
 #include "scenes/GamePlayScene.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "board/AnswerRowsKit.h"
 #include "board/AnswersContainer.h"
 #include "board/AutoComplete.h"
 #include "board/LetterWheelKit.h"
+#include "board/TutorialManager.h"
 #include "board/WordContainer.h"
 #include "board/WordsEffects.h"
 #include "core/GameManager.h"
@@ -24,13 +27,14 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/CharacterKit.h"
+#include "scenes/StoryKit.h"
 #include "scenes/HudParts.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
 #include "services/GAInitializer.h"
 #include "ui/BackgroundCover.h"
-#include "ui/EarlyTaskHand.h"
 #include "ui/Hud.h"
 
 using namespace wl;
@@ -50,6 +54,94 @@ constexpr float kDisplayY = 935;       // the current word, above the wheel
 constexpr float kBoardBottom = 1010;   // the answer rows' area: from here up to below the side buttons
 constexpr float kBoardTop = 350;
 
+struct StepTutorialParts {
+    struct Step {
+        Button* button;
+        TutorialType type;
+        int index;
+        Animator* animator;
+    };
+    GameObject* row = nullptr;     // the item buttons' row
+    GameObject* hud = nullptr;
+    Transform* playArea = nullptr;
+    float playAreaBase = 0;
+    LetterWheelKit::Wheel wheel;
+    std::vector<Step> steps;
+};
+
+// What each step says. The answer step waits for two presses the first time: one to see it, one to use it.
+const char* StepText(TutorialType type) {
+    switch (type) {
+        case TutorialType::ANSWERS: return "Stuck on a word? Tap here to fill in one of its letters.";
+        case TutorialType::HINTS: return "Tap here for a hint: one letter of a word shows on the board.";
+        case TutorialType::AUTOCOMPLETE: return "Tap here and the hand shows you every word of this level.";
+        case TutorialType::SHUFFLE: return "Tap here to shuffle the letters and see the words anew.";
+        case TutorialType::NONE: break;
+    }
+    return "";
+}
+
+void BuildStepTutorial(const StepTutorialParts& parts) {
+    GameObject* go = Fill("TutorialManager", parts.row->transform());
+    auto* manager = go->AddComponent<TutorialManager>();
+
+    // The grey backdrop covers every screen shape from here; the manager's own rectangle is the row's.
+    GameObject* grey = Node("GreyImage", go->transform(), {0, 2000}, {8000, 8000});
+    Image* greyImage = AddImage(grey, "", Palette("overlay_dim"), false);
+    greyImage->color.a = 0;
+    greyImage->SetEnabled(false);
+
+    GameObject* panel = Node("TextPlaceholder", go->transform(), {0, 800}, {900, 200});
+    AddImage(panel, "panel_rounded", Palette("panel"));
+    Text* text = Label(Node("TutorialText", panel->transform(), {0, 0}, {820, 200}), "", 48, Palette("text_dark"), 0);
+    text->wrap = true;
+    panel->SetActive(false);
+
+    for (const StepTutorialParts::Step& s : parts.steps) {
+        Tutorial t;
+        t.tutorialButton = s.button->transform();
+        t.tutorialType = s.type;
+        t.tutorialIndex = s.index;
+        t.animator = s.animator;
+        t.tutorialText = StepText(s.type);
+        t.tutorialTextPanelPos = 800;  // over the current word, clear of the wheel
+        // A hand above the button pointing down at it, bobbing.
+        GameObject* hand = Node("TutorialHand", s.button->transform(), {-10, 150}, {120, 140});
+        AddImage(hand, "hand_pointer");
+        hand->transform()->SetLocalEulerZ(180);
+        auto bob = std::make_shared<AnimationClip>("Bob");
+        bob->AddCurve("", AnimProperty::PositionY, {{0, 150, Ease::InOutQuad}, {0.4f, 120, Ease::InOutQuad}, {0.8f, 150}});
+        bob->loop = true;
+        hand->AddComponent<Animator>()->AddState("Bob", bob);
+        hand->SetActive(false);
+        t.handObject = hand;
+        manager->tutorials.push_back(t);
+    }
+
+    // The first tasks' fixed overlays: how to play, above the word; a veil over the side buttons on tasks 6 to 8.
+    GameObject* first = Node("Level1Tutorial", parts.playArea, {0, parts.playAreaBase + kDisplayY + 110}, {820, 96});
+    AddImage(first, "button_pill", Palette("overlay_dim").WithAlpha(0.7f));
+    Label(Node("Text", first->transform(), {0, 2}, {780, 80}), "Swipe across the letters to spell a word", 40,
+          Palette("text_light"));
+    first->SetActive(false);
+    GameObject* veil = Anchored("Level3AreaBlock", parts.hud->transform(), {0.5f, 1}, {0, kSideRowY}, {1080, 170});
+    AddImage(veil, "", Palette("overlay_dim").WithAlpha(0.25f));
+    veil->SetActive(false);
+    // Over the top bar while a step is on: nothing up there takes a touch.
+    GameObject* block = Anchored("BlockHeader", parts.hud->transform(), {0.5f, 1}, {0, -260}, {1080, 520});
+    AddImage(block, "", Color::White().WithAlpha(0), true);
+    block->SetActive(false);
+
+    manager->letterContainer = parts.wheel.container;
+    manager->textPlaceholder = panel;
+    manager->tutorialTextField = text;
+    manager->greyImage = greyImage;
+    manager->BlockHeaderObject = block;
+    manager->level1Toturial = first;
+    manager->level3AreaBlock = veil;
+    manager->handToturialObject = parts.wheel.hand ? parts.wheel.hand->gameObject() : nullptr;
+}
+
 }  // namespace
 
 GameObject* GamePlayScene::Build() {
@@ -64,11 +156,11 @@ GameObject* GamePlayScene::Build() {
     Image* bgImage = AddImage(bg, "bg_meadow");
     bg->AddComponent<BackgroundCover>();
     // A soft veil keeps the rows readable on every chapter's picture.
-    AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(0.08f));
+    // High contrast calms the picture behind the rows and the wheel.
+    AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(UserPrefs::isHighContrast ? 0.6f : 0.08f));
 
     GameObject* hudGo = Fill("Hud", root);
     Hud* hud = hudGo->AddComponent<Hud>();
-    hudGo->AddComponent<EarlyTaskHand>()->hud = hud;
     Ref<Hud> h(hud);
     auto call = [h](void (Hud::*method)()) {
         return [h, method] {
@@ -143,7 +235,7 @@ GameObject* GamePlayScene::Build() {
 
     GameObject* items = Anchored("BottomButtons", H, bottom, {0, kItemRowY}, {1080, 190});
     Transform* I = items->transform();
-    RoundButton("ShuffleButton", I, {-400, 0}, "icon_shuffle", "button_round_primary",
+    Button* shuffleBtn = RoundButton("ShuffleButton", I, {-400, 0}, "icon_shuffle", "button_round_primary",
                                      call(&Hud::OnClickShuffleLetters), 150);
     Button* answerBtn = nullptr;
     Button* autoBtn = nullptr;
@@ -157,6 +249,9 @@ GameObject* GamePlayScene::Build() {
                                 call(&Hud::OnClickRewardedVideo), 150);
     AddImage(Node("Coin", video->transform(), {46, -50}, {56, 56}), "coin");
 
+    // Nell, beside the wheel, with her speech bubble.
+    CharacterKit::BuildCareerCharacter(root);
+
     // Messages over the board: the bonus-word note and the challenge hint. The note stands between the side
     // buttons, above the rows, so it hides no answer and leaves the shaking word in sight.
     GameObject* note = Anchored("BonusMessage", H, top, {0, kSideRowY}, {440, 96});
@@ -167,6 +262,8 @@ GameObject* GamePlayScene::Build() {
     bonusText->fontSizeMin = 26;
     bonusText->fontSizeMax = 44;
     note->SetActive(false);
+    // The judgement's shape by the current word: a tick, a star or a cross (the shape-feedback setting).
+    AddFeedbackBadge(hud, H, bottom, {400, kDisplayY + 120});
     GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
     AddImage(hintPanel, "panel_rounded", Palette("panel"));
     Text* hintText = Label(Node("HintStringDisplayText", hintPanel->transform(), {0, 0}, {780, 90}), "", 44,
@@ -225,6 +322,19 @@ GameObject* GamePlayScene::Build() {
     hud->LetterContainerDialRadious = wheel.curve->LetterContainerDialRadious;
     hud->handToturial = wheel.hand;
 
+    // The step tutorial sits in the item row, so the button it is about can be raised above its backdrop.
+    StepTutorialParts parts;
+    parts.row = items;
+    parts.hud = hudGo;
+    parts.playArea = P;
+    parts.playAreaBase = base;
+    parts.wheel = wheel;
+    parts.steps = {{answerBtn, TutorialType::ANSWERS, 0, hud->answerPopEffect.Get()},
+                   {hintBtn, TutorialType::HINTS, 1, AddNudge(hintBtn)},
+                   {autoBtn, TutorialType::AUTOCOMPLETE, 2, hud->autoComplete.Get()},
+                   {shuffleBtn, TutorialType::SHUFFLE, 3, AddNudge(shuffleBtn)}};
+    BuildStepTutorial(parts);
+
     // The level flow, the auto-fill flag and the scene's registry.
     GameObject* managerGo = GameObject::Create("Manager");
     auto* flow = managerGo->AddComponent<LevelManager>();
@@ -234,5 +344,6 @@ GameObject* GamePlayScene::Build() {
     auto* reference = GameObject::Create("Reference")->AddComponent<Reference>();
     reference->Hud = hud;
     reference->levelManager = flow;
+    StoryKit::BuildLevelDescription();
     return canvas;
 }

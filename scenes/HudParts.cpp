@@ -13,6 +13,7 @@
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
+#include "ui/Hud.h"
 
 using namespace wl;
 using namespace ui_kit;
@@ -70,6 +71,14 @@ Animator* AddNudge(Button* button) {
     animator->AddState("Shake", clip);
     animator->SetEnabled(false);
     return animator;
+}
+
+void AddFeedbackBadge(Hud* hud, Transform* parent, Vector2 anchor, Vector2 at) {
+    GameObject* badge = Anchored("FeedbackBadge", parent, anchor, at, {120, 120});
+    AddImage(badge, "circle", Palette("overlay_dim").WithAlpha(0.85f));
+    hud->feedbackIcon = AddImage(Node("Icon", badge->transform(), {0, 0}, {76, 76}), "icon_check", Palette("white"));
+    hud->feedbackBadge = badge;
+    badge->SetActive(false);
 }
 
 bool EnsureGameManager(GameState state) {

@@ -15,6 +15,7 @@ class Button;
 class Text;
 class Transform;
 }  // namespace wl
+class Hud;
 
 namespace hud_parts {
 
@@ -31,6 +32,8 @@ wl::Text* ItemButton(const std::string& name, wl::Transform* parent, wl::Vector2
                      std::function<void()> onClick, wl::Button** made = nullptr);
 // The nudge's shake on a button; off until the HUD turns it on.
 wl::Animator* AddNudge(wl::Button* button);
+// The judgement's shape by the current word (a tick, a star or a cross on a dark disc), hidden until shown.
+void AddFeedbackBadge(Hud* hud, wl::Transform* parent, wl::Vector2 anchor, wl::Vector2 at);
 // Started on its own (the --scene option) a gameplay scene does what the intro and the menu would have done:
 // read the player's progress and bring the game manager (in `state`) and the ads. True when it made them.
 bool EnsureGameManager(GameState state);

@@ -115,7 +115,7 @@ void BuildMainMenu(GameObject& root) {
     AddImage(lock, "circle", Palette("warning"));
     AddImage(Node("Icon", lock->transform(), {0, 2}, {56, 56}), "icon_lock", Palette("text_light"));
     lock->SetActive(false);
-    GameObject* box = Node("Countdown", D, {0, -122}, {460, 76});
+    GameObject* box = Node("Countdown", D, {0, -130}, {460, 76});
     AddImage(box, "button_pill", Palette("overlay_dim").WithAlpha(0.7f));
     Text* caption = Label(Node("Caption", box->transform(), {-112, 2}, {200, 60}), "Opens in", 36, Palette("accent_light"), 0);
     caption->alignment = Text::HorizontalAlignment::Right;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -117,7 +118,8 @@ Panel Begin(GameObject& root, GameState state, const std::string& title, Vector2
     p.open = std::make_shared<AnimationClip>("Open");
     p.open->AddCurve("Backdrop", AnimProperty::Alpha, {{0, 0}, {0.25f, 1}});
     p.open->AddCurve("Card", AnimProperty::Alpha, {{0, 0, Ease::OutQuad}, {0.18f, 1}});
-    p.open->AddScale("Card", {{0, 0.6f, Ease::OutBack}, {kOpenTime, 1}});
+    // Reduced motion: the card fades in where it stands.
+    if (!UserPrefs::isReducedMotion) p.open->AddScale("Card", {{0, 0.6f, Ease::OutBack}, {kOpenTime, 1}});
     auto* animator = root.AddComponent<Animator>();
     animator->AddState("Open", p.open);
     root.AddComponent<PanelAnimationEvents>();
@@ -308,40 +310,60 @@ void BuildPause(GameObject& root) {
 }
 
 // A settings row: a caption on the left and its switch on the right.
-GameObject* SettingRow(Panel& p, const std::string& name, const std::string& caption, float y) {
-    GameObject* row = Node(name, p.card, {0, y}, {780, 190});
+GameObject* SettingRow(Panel& p, const std::string& name, const std::string& caption, float y, float height = 140) {
+    GameObject* row = Node(name, p.card, {0, y}, {780, height});
     AddImage(row, "panel_rounded", Palette("panel_border").WithAlpha(0.22f));
-    Text* t = Label(Node("Caption", row->transform(), {-140, 0}, {460, 120}), caption, 54, Palette("text_dark"));
+    Text* t = Label(Node("Caption", row->transform(), {-120, 0}, {500, height - 30}), caption, 50, Palette("text_dark"));
     t->alignment = Text::HorizontalAlignment::Left;
     t->wrap = false;
+    t->autoSize = true;
+    t->fontSizeMax = 50;
+    t->fontSizeMin = 28;
     return row;
 }
 
-// The analytics switch: its own image shows the state; the panel swaps the sprite.
-const char* kAnalyticsOn = "sprites/switch_on";
-const char* kAnalyticsOff = "sprites/switch_off";
+// The switches (analytics and the reading settings): their own image shows the state; the panel swaps the sprite.
+const char* kSwitchOn = "sprites/switch_on";
+const char* kSwitchOff = "sprites/switch_off";
+
+GameObject* Switch(Panel& p, const std::string& rowName, const std::string& caption, const std::string& id, float y) {
+    GameObject* go = Toggle(p, SettingRow(p, rowName, caption, y)->transform(), id, id, {265, 0}, kSwitchOn, 220);
+    go->rectTransform()->SetSizeDelta({220, 124});
+    return go;
+}
 
 void BuildSettings(GameObject& root) {
-    Panel p = Begin(root, GameState::SETTINGS, "Settings", {kCardWidth, 1340});
+    Panel p = Begin(root, GameState::SETTINGS, "Settings", {kCardWidth, 1720});
     PopUp* u = p.popup;
     CloseButton(p, p.card, p.size);
-    u->Music = Toggle(p, SettingRow(p, "MusicRow", "Music", 400)->transform(), "Music", "Music", {290, 0}, kMusicOn, 150);
-    u->Sound = Toggle(p, SettingRow(p, "SoundRow", "Sound", 180)->transform(), "Sound", "Sound", {290, 0}, kSoundOn, 150);
-    u->Analytics = Toggle(p, SettingRow(p, "AnalyticsRow", "Analytics", -40)->transform(), "Analytics", "Analytics",
-                          {255, 0}, kAnalyticsOn, 230);
-    u->Analytics->rectTransform()->SetSizeDelta({230, 130});
-    Pill(p, p.card, "RateButton", "Rate Us", "feedback", {0, -250}, {640, kButtonHeight}, "button_pill_primary",
+    u->Music = Toggle(p, SettingRow(p, "MusicRow", "Music", 640)->transform(), "Music", "Music", {290, 0}, kMusicOn, 120);
+    u->Sound = Toggle(p, SettingRow(p, "SoundRow", "Sound", 490)->transform(), "Sound", "Sound", {290, 0}, kSoundOn, 120);
+    u->Analytics = Switch(p, "AnalyticsRow", "Analytics", "Analytics", 340);
+    // Reading and seeing.
+    GameObject* size = SettingRow(p, "TextSizeRow", "Text size", 170);
+    Button* sizeButton = Pill(p, size->transform(), "TextSize", "Normal", "TextSize", {220, 0}, {300, 124},
+                              "button_pill_secondary");
+    u->textSizeTxt = sizeButton->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    u->HighContrast = Switch(p, "HighContrastRow", "High contrast", "HighContrast", 20);
+    u->ReducedMotion = Switch(p, "ReducedMotionRow", "Reduced motion", "ReducedMotion", -130);
+    u->ShapeFeedback = Switch(p, "ShapeFeedbackRow", "Shapes for words", "ShapeFeedback", -280);
+    // The portable save, in the data folder's "Saves" folder.
+    Pill(p, p.card, "ExportButton", "Export Save", "ExportSave", {-195, -450}, {380, kButtonHeight - 30},
+         "button_pill_green");
+    Pill(p, p.card, "ImportButton", "Import Save", "ImportSave", {195, -450}, {380, kButtonHeight - 30},
+         "button_pill_green");
+    Pill(p, p.card, "RateButton", "Rate Us", "feedback", {-195, -610}, {380, kButtonHeight - 30}, "button_pill_primary",
          "icon_star");
-    Pill(p, p.card, "PolicyButton", "Privacy Policy", "Policy", {0, -450}, {640, kButtonHeight - 20},
+    Pill(p, p.card, "PolicyButton", "Privacy", "Policy", {195, -610}, {380, kButtonHeight - 30},
          "button_pill_secondary", "icon_info");
     u->versionText =
-        Label(Node("Version", p.card, {0, -595}, {700, 60}), "Version " + Application::version(), 36, Palette("text_muted"));
+        Label(Node("Version", p.card, {0, -760}, {700, 60}), "Version " + Application::version(), 36, Palette("text_muted"));
     u->SoundEnable = kSoundOn;
     u->SoundDisable = kSoundOff;
     u->MusicEnable = kMusicOn;
     u->MusicDisable = kMusicOff;
-    u->AnalyticsEnable = kAnalyticsOn;
-    u->AnalyticsDisable = kAnalyticsOff;
+    u->AnalyticsEnable = kSwitchOn;
+    u->AnalyticsDisable = kSwitchOff;
     Finish(p);
 }
 
@@ -982,8 +1004,14 @@ void BuildLevelSelection(GameObject& root) {
     layout->childAlignment = TextAnchor::UpperCenter;
     scroll->content = grid->rectTransform();
 
-    Button* video = Pill(p, p.card, "WatchVideoButton", "Next level for a video", "WatchVideo", {0, -size.y / 2 + 130},
+    // Its own path rather than the panels' "WatchVideo", which closes the panel before the reward could find it.
+    Button* video = Pill(p, p.card, "WatchVideoButton", "Next level for a video", "", {0, -size.y / 2 + 130},
                          {700, kButtonHeight - 10}, "button_pill_green", "icon_video");
+    Ref<LevelSelection> listRef(list);
+    video->onClick.RemoveAllListeners();
+    video->onClick.AddListener([listRef] {
+        if (listRef) listRef->OnClickUnlockByVideo();
+    });
 
     list->levelButtonPrefab = Resources::LoadTemplate("Panels/LevelSelection/Entry");
     list->listContainer = layout;
@@ -1053,7 +1081,8 @@ void BuildDefinitionCard(GameObject& root) {
     go->AddComponent<Button>()->onClick.AddListener(close);
     auto open = std::make_shared<AnimationClip>("Open");
     open->AddCurve("Backdrop", AnimProperty::Alpha, {{0, 0}, {0.2f, 1}});
-    open->AddScale("Card", {{0, 0.8f, Ease::OutBack}, {0.25f, 1}});
+    open->AddCurve("Card", AnimProperty::Alpha, {{0, 0}, {0.15f, 1}});
+    if (!UserPrefs::isReducedMotion) open->AddScale("Card", {{0, 0.8f, Ease::OutBack}, {0.25f, 1}});
     box->AddComponent<CanvasGroup>();
     backdrop->AddComponent<CanvasGroup>();
     auto* animator = root.AddComponent<Animator>();
@@ -1216,7 +1245,7 @@ const std::vector<Entry>& Entries() {
         {"Panels/Store", GameState::STORE, true, BuildStore},
         {"Panels/DailyReward", GameState::DAILYREWARD, true, BuildDailyReward},
         {"Panels/PurchaseSuccess", GameState::PURCHASESUCCESS, false, BuildPurchaseSuccess},
-        // Kept while its unlock video plays, so the video's reward finds the list.
+        // Kept under the store and the no-video notice, which close back to it.
         {"Panels/LevelSelection", GameState::LEVEL_SELECTION_MENU, true, BuildLevelSelection},
     };
     return entries;

@@ -1,6 +1,8 @@
 // The shared UI builders.
 #include "scenes/UiKit.h"
 
+#include "core/UserPrefs.h"
+
 
 #include "platform/engine/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -59,7 +61,7 @@ Button* AddButton(Transform* parent, const std::string& name, const std::string&
     if (onClick) button->onClick.AddListener(std::move(onClick));
     Text* text = AddText(Node("Label", go->transform(), {0, 4}, size), label, size.y * 0.42f, Palette("text_light"));
     text->SetMaterialColor("_OutlineColor", Palette("text_outline"));
-    text->SetMaterialFloat("_OutlineWidth", 0.08f);
+    text->SetMaterialFloat("_OutlineWidth", UserPrefs::isHighContrast ? 0.2f : 0.08f);  // a bold rim reads on any fill
     return button;
 }
 

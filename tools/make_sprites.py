@@ -815,6 +815,52 @@ def hand():
          pivot=(round(tip[0] / w, 3), round(tip[1] / h, 3)))
 
 
+def story_props():
+    # The story panel's pencil: drawn lying from the top right down to its tip at the lower left (the pivot).
+    w, h = 160, 160
+    c = Canvas(w, h)
+    body = [(38, 106), (128, 16), (146, 34), (56, 124)]
+    c.fill("outline", c.mask().poly(body).grow(4))
+    c.fill("accent", c.mask().poly(body))
+    c.fill((255, 255, 255), c.mask().poly([(46, 104), (128, 22), (134, 28), (52, 110)]), 90)
+    c.fill("outline", c.mask().poly([(110, 22), (128, 4), (156, 32), (138, 50)]).grow(4))
+    c.fill((240, 140, 150), c.mask().poly([(116, 22), (128, 10), (150, 32), (138, 44)]))
+    c.fill((190, 190, 200), c.mask().poly([(104, 40), (116, 28), (132, 44), (120, 56)]))
+    c.fill("outline", c.mask().poly([(38, 106), (56, 124), (14, 146)]).grow(3))
+    c.fill((255, 224, 180), c.mask().poly([(38, 106), (56, 124), (14, 146)]))
+    c.fill("outline", c.mask().poly([(22, 130), (30, 138), (14, 146)]))
+    save(c.final(), "pencil", "story panel pencil that follows the writing; tip at pivot", pivot=(0.088, 0.913))
+
+    # A small flourish closing the story's last line.
+    c = Canvas(240, 60)
+    c.fill("accent", c.mask().line(bezier((10, 30), (60, 6), (90, 54), (120, 30), 24), 5))
+    c.fill("accent", c.mask().line(bezier((120, 30), (150, 6), (180, 54), (230, 30), 24), 5))
+    c.fill("accent", c.mask().poly(star_points(120, 30, 14, 6, 4)))
+    save(c.final(), "ornament", "flourish under the story panel's closing line")
+
+    # Cars for the street backgrounds, seen from the side facing right; the wheels are separate so they turn.
+    for name, body_col in (("car_red", (214, 96, 90)), ("car_blue", (92, 150, 214)), ("car_yellow", (240, 190, 70))):
+        w, h = 240, 120
+        c = Canvas(w, h)
+        shell = c.mask().rrect((8, 46, 232, 96), 20).rrect((58, 12, 180, 64), 22)
+        c.fill("outline", shell.copy().grow(4))
+        c.fill(body_col, shell)
+        c.fill((255, 255, 255), c.mask().rrect((20, 52, 220, 60), 4), 70)
+        c.fill((210, 236, 250), c.mask().rrect((72, 22, 116, 52), 8))
+        c.fill((210, 236, 250), c.mask().rrect((124, 22, 168, 52), 8))
+        c.fill((255, 240, 170), c.mask().rrect((218, 62, 232, 74), 4))
+        c.fill((240, 110, 100), c.mask().rrect((8, 62, 18, 74), 3))
+        save(c.final(), name, "street car body, side view facing right; wheels are car_wheel")
+    c = Canvas(64, 64)
+    c.fill("outline", c.mask().circle(32, 32, 30))
+    c.fill((90, 90, 100), c.mask().circle(32, 32, 24))
+    c.fill((220, 220, 230), c.mask().circle(32, 32, 12))
+    for k in range(4):
+        a = math.radians(k * 90)
+        c.fill("outline", c.mask().line([(32, 32), (32 + 18 * math.cos(a), 32 + 18 * math.sin(a))], 4))
+    save(c.final(), "car_wheel", "car wheel with spokes (turns as the car drives)")
+
+
 # ---------------------------------------------------------------- scenery helpers
 
 def sky(c, top, bottom):
@@ -1082,7 +1128,7 @@ def intro_slides():
     for x, y in ((90, 760), (460, 780), (130, 880), (480, 900)):
         for k in range(3):
             c.fill(("warning", "accent", (255, 255, 255))[k], c.mask().circle(x + k * 16, y - (k % 2) * 8, 7))
-    person(c, 280, 900, 1.0, shirt="primary_button", step=0.5, look=0.6)
+    person(c, 280, 900, 1.0, shirt="shirt", step=0.5, look=0.6)
     # a bird
     c.fill("outline", c.mask().arc(350, 330, 14, 200, 330, 4).arc(376, 330, 14, 210, 340, 4))
     save(c.final(), "intro_2_walk", "intro slide 2: the character walking in the park (no text)")
@@ -1094,7 +1140,7 @@ def intro_slides():
     hills(c, 760, 24, (186, 214, 140), 0.7)
     tree(c, 440, 780, 2.2, (120, 180, 100))
     c.fill((170, 200, 126), c.mask().rect((0, 790, BG_W, BG_H)))
-    person(c, 260, 880, 1.05, shirt="success", arms_up=True, look=0.0)
+    person(c, 260, 880, 1.05, shirt="shirt", arms_up=True, look=0.0)
     # the open book held above the head
     bx, by = 260, 446
     c.fill("outline", c.mask().poly([(bx - 110, by - 20), (bx, by), (bx + 110, by - 20), (bx + 110, by + 60), (bx, by + 80), (bx - 110, by + 60)]).grow(3))
@@ -1129,7 +1175,7 @@ def intro_slides():
         c.fill((255, 240, 180), c.mask().circle(x, y, 36).blur(8), 90)
         c.fill("panel", c.mask().circle(x, y, 24))
         c.fill("selected_bubble" if i % 2 else "accent", c.mask().circle(x, y, 18))
-    person(c, 210, 800, 1.0, shirt="secondary_button", look=0.2, arms_up=False)
+    person(c, 210, 800, 1.0, shirt="shirt", look=0.2, arms_up=False)
     c.fill((160, 100, 70), c.mask().rrect((30, 640, 510, 700), 10))
     c.fill((130, 80, 56), c.mask().rect((60, 700, 84, 900)))
     c.fill((130, 80, 56), c.mask().rect((456, 700, 480, 900)))
@@ -1146,26 +1192,42 @@ def intro_slides():
 
 def character():
     # Face: a big round head with ears, hair and cheeks; eyes, lids and mouth are separate sprites.
-    c = Canvas(420, 420)
-    head = c.mask().circle(210, 222, 180).circle(36, 236, 36).circle(384, 236, 36)
-    sh = head.copy()
-    sh.im = ImageChops.offset(sh.im, 0, 6 * S)
-    sh.blur(4)
-    c.fill((60, 30, 20), sh, 70)
-    c.fill("outline", head.copy().grow(6))
-    c.fill("skin", head)
-    c.fill("skin_shadow", c.mask().circle(36, 236, 18).circle(384, 236, 18), 200)
-    c.fill("skin_shadow", c.mask().circle(210, 222, 180).cut_by(c.mask().circle(200, 206, 176)), 140)
-    hair = c.mask().pie(210, 210, 186, 180, 360).circle(120, 150, 80).circle(290, 130, 70)
-    hair.cut_by(c.mask().ellipse((70, 120, 350, 260)))
-    hair.intersect(c.mask().circle(210, 222, 186))
-    c.fill("hair", hair)
-    c.fill("hair", c.mask().circle(210, 38, 30))
-    c.fill((255, 255, 255), c.mask().ellipse((140, 60, 200, 90)), 60)
-    c.fill("cheek", c.mask().circle(104, 282, 30).blur(4), 170)
-    c.fill("cheek", c.mask().circle(316, 282, 30).blur(4), 170)
-    c.fill("outline", c.mask().arc(210, 250, 16, 30, 150, 6))  # nose
-    save(c.final(), "char_face", "character face (head, hair, cheeks, nose); eyes at (150,215) and (270,215), mouth at (210,320)")
+    def face(brows=None, flush=False):
+        c = Canvas(420, 420)
+        head = c.mask().circle(210, 222, 180).circle(36, 236, 36).circle(384, 236, 36)
+        sh = head.copy()
+        sh.im = ImageChops.offset(sh.im, 0, 6 * S)
+        sh.blur(4)
+        c.fill((60, 30, 20), sh, 70)
+        c.fill("outline", head.copy().grow(6))
+        c.fill("skin", head)
+        c.fill("skin_shadow", c.mask().circle(36, 236, 18).circle(384, 236, 18), 200)
+        c.fill("skin_shadow", c.mask().circle(210, 222, 180).cut_by(c.mask().circle(200, 206, 176)), 140)
+        hair = c.mask().pie(210, 210, 186, 180, 360).circle(120, 150, 80).circle(290, 130, 70)
+        hair.cut_by(c.mask().ellipse((70, 120, 350, 260)))
+        hair.intersect(c.mask().circle(210, 222, 186))
+        c.fill("hair", hair)
+        c.fill("hair", c.mask().circle(210, 38, 30))
+        c.fill((255, 255, 255), c.mask().ellipse((140, 60, 200, 90)), 60)
+        c.fill("cheek", c.mask().circle(104, 282, 30).blur(4), 170)
+        c.fill("cheek", c.mask().circle(316, 282, 30).blur(4), 170)
+        c.fill("outline", c.mask().arc(210, 250, 16, 30, 150, 6))  # nose
+        if flush:
+            c.fill((236, 90, 80), c.mask().circle(104, 282, 40).circle(316, 282, 40).blur(8), 150)
+        if brows:
+            for side, (inner, outer) in ((-1, brows), (1, brows)):
+                cx = 210 + side * 60
+                ix, ox = cx - side * 34, cx + side * 34
+                c.fill("hair", c.mask().line([(ix, 140 - inner), (cx, 134 - (inner + outer) / 2 - 4), (ox, 140 - outer)], 11))
+        return c
+
+    # Brows as (inner, outer) lift in pixels over the neutral line: one face per mood, the eyes and mouth on top.
+    save(face().final(), "char_face", "character face (head, hair, cheeks, nose); eyes at (150,215) and (270,215), mouth at (210,320)")
+    save(face((10, 10)).final(), "char_face_happy", "character face with raised brows (joyful, happy)")
+    save(face((-14, 10)).final(), "char_face_angry", "character face with brows drawn down to the nose (angry)")
+    save(face((-18, 14), flush=True).final(), "char_face_furious", "character face, brows down and cheeks flushed (extremely angry)")
+    save(face((14, -10)).final(), "char_face_sad", "character face with brows lifted inward (frustrated, defeated)")
+    save(face((0, 0)).final(), "char_face_calm", "character face with level brows (normal, snobbish, condescending, smirking)")
 
     ew, eh = 96, 112
     c = Canvas(ew, eh)
@@ -1687,7 +1749,7 @@ def main():
     for f in os.listdir(SPRITES):
         if f.endswith(".png"):
             os.remove(os.path.join(SPRITES, f))
-    groups = [ui_shapes, icons, hand, backgrounds, splash, intro_slides, character, praise, ad_creatives,
+    groups = [ui_shapes, icons, hand, story_props, backgrounds, splash, intro_slides, character, praise, ad_creatives,
               panel_sprites]
     with multiprocessing.Pool(min(len(groups), os.cpu_count() or 1)) as pool:
         for part in pool.map(run_group, [g.__name__ for g in groups]):

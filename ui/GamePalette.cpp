@@ -5,30 +5,40 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/UserPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/base/Statics.h"
 #include "platform/ui/RichText.h"
 
 namespace {
 
-std::unordered_map<std::string, std::optional<wl::Color>>& Cache() {
-    static std::unordered_map<std::string, std::optional<wl::Color>> cache;
-    return cache;
+// One cache per palette: the normal one and the high-contrast one.
+std::unordered_map<std::string, std::optional<wl::Color>>& Cache(bool highContrast) {
+    static std::unordered_map<std::string, std::optional<wl::Color>> cache[2];
+    return cache[highContrast ? 1 : 0];
 }
-wl::StaticReset resetCache{[] { Cache().clear(); }};
+wl::StaticReset resetCache{[] {
+    Cache(false).clear();
+    Cache(true).clear();
+}};
 
-std::optional<wl::Color> Lookup(const std::string& name) {
+std::optional<wl::Color> Lookup(const std::string& name, bool highContrast) {
     auto palette = wl::Resources::LoadJson("palette");
-    if (!palette || !palette->contains("colors")) return std::nullopt;
-    const auto& colors = palette->at("colors");
-    if (!colors.contains(name) || !colors.at(name).is_string()) return std::nullopt;
-    return wl::RichText::ParseColor(colors.at(name).get<std::string>());
+    if (!palette) return std::nullopt;
+    for (const char* set : {highContrast ? "high_contrast" : "", "colors"}) {
+        if (!*set || !palette->contains(set)) continue;
+        const auto& colors = palette->at(set);
+        if (colors.contains(name) && colors.at(name).is_string())
+            return wl::RichText::ParseColor(colors.at(name).get<std::string>());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 wl::Color GamePalette::Get(const std::string& name, wl::Color fallback) {
-    auto [it, added] = Cache().try_emplace(name);
-    if (added) it->second = Lookup(name);
+    const bool highContrast = UserPrefs::isHighContrast;
+    auto [it, added] = Cache(highContrast).try_emplace(name);
+    if (added) it->second = Lookup(name, highContrast);
     return it->second.value_or(fallback);
 }

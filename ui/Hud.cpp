@@ -9,6 +9,7 @@
 #include "board/CrosswordsAlgorithm.h"
 #include "board/CurveGenerator.h"
 #include "board/HandTutorial.h"
+#include "board/TutorialManager.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
 #include "board/LetterKeyboard.h"
@@ -35,7 +36,6 @@
 #include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
 #include "services/GAManager.h"
-#include "ui/HudHooks.h"
 #include "ui/SoundManager.h"
 #include "ui/SubMenuManager.h"
 
@@ -48,11 +48,10 @@ StaticReset reset{[] {
     Hud::onPointerEnterEvent.Clear();
 }};
 
-// Step tutorial types, as the tutorial manager numbers them.
-constexpr int kTutorialAnswers = 1;
-constexpr int kTutorialHints = 2;
-constexpr int kTutorialShuffle = 3;
-constexpr int kTutorialAutoComplete = 4;
+// Completes the scene's step tutorial of that type (a challenge scene has none).
+void CompleteTutorial(TutorialType type) {
+    if (TutorialManager::Instance) TutorialManager::Instance->TutorialComplete(type);
+}
 
 void Play(SoundNames sound) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
@@ -120,6 +119,7 @@ void ShowRewardedVideo(RewardType type) {
 
 Hud::Hud() {
     RegisterMethod("PlayBrainBulbButtonAnimation", [this] { PlayBrainBulbButtonAnimation(); });
+    RegisterMethod("HideFeedback", [this] { HideFeedback(); });
     RegisterMethod("ShowInGameCardSelect", [this] { ShowInGameCardSelect(); });
     RegisterMethod("ActiveInGame2XRewardButton", [this] { ActiveInGame2XRewardButton(); });
     RegisterMethod("HideBonusWordDisplayObject", [this] { HideBonusWordDisplayObject(); });
@@ -442,6 +442,26 @@ void Hud::ActiveWheel() {
     Play(SoundNames::SPINNER_SOUND);
 }
 
+void Hud::ShowFeedback(Feedback kind) {
+    if (!UserPrefs::isShapeFeedback || !feedbackBadge) return;
+    static const char* icons[] = {"sprites/icon_check", "sprites/star_gold", "sprites/icon_close"};
+    if (feedbackIcon) feedbackIcon->SetSprite(icons[static_cast<int>(kind)]);
+    feedbackBadge->SetActive(true);
+    wl::Tweens::Kill(feedbackBadge.Get());
+    if (UserPrefs::isReducedMotion) {
+        feedbackBadge->transform()->SetLocalScale({1, 1, 1});
+    } else {
+        feedbackBadge->transform()->SetLocalScale({0.4f, 0.4f, 1});
+        wl::Tweens::Scale(feedbackBadge->transform(), {1, 1, 1}, 0.2f).SetEase(wl::Ease::OutBack);
+    }
+    CancelInvoke("HideFeedback");
+    Invoke("HideFeedback", 1.0f);
+}
+
+void Hud::HideFeedback() {
+    if (feedbackBadge) feedbackBadge->SetActive(false);
+}
+
 void Hud::ActiveInGameChallengeButton() { SetShown(inGameChallengeButton, UserPrefs::inGameChallengeAvailable); }
 
 Animator* Hud::GetCurrentShakeAnimator() {
@@ -467,7 +487,7 @@ void Hud::PlayBrainBulbButtonAnimation() {
         return;
     }
     Animator* animator = GetCurrentShakeAnimator();
-    if (!animator) {
+    if (!animator || UserPrefs::isReducedMotion) {  // reduced motion: no button shakes for attention
         CancelInvoke("PlayBrainBulbButtonAnimation");
         Invoke("PlayBrainBulbButtonAnimation", 15);
         return;
@@ -498,7 +518,7 @@ void Hud::PlayBrainBulbBtnOnWrongAttempt() {
     CancelInvoke("PlayBrainBulbButtonAnimation");
     Invoke("PlayBrainBulbButtonAnimation", 15);
     Animator* animator = UserPrefs::TotalCoins < 45 ? videoPopEffect.Get() : GetCurrentShakeAnimator();
-    if (!animator) return;
+    if (!animator || UserPrefs::isReducedMotion) return;
     animator->SetEnabled(true);
     StartCoroutine(StopShakeAnimation(animator));
 }
@@ -638,8 +658,7 @@ void Hud::OnClickSkipLevel() {
 
 void Hud::OnClickShuffleLetters() {
     if (GuardedOnFirstLevel()) return;
-    if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 2 && HudHooks::tutorialComplete)
-        HudHooks::tutorialComplete(kTutorialShuffle);
+    if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 2) CompleteTutorial(TutorialType::SHUFFLE);
     if (isAutoCompleteAvailed) {
         if (handToturial) handToturial->CloseTutorial();
         CancelInvoke("ActiveHandToturial");
@@ -652,8 +671,7 @@ void Hud::OnClickShuffleLetters() {
 
 void Hud::OnClickGetHint() {
     SendToManager("GetHintString");
-    if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 0 && HudHooks::tutorialComplete)
-        HudHooks::tutorialComplete(kTutorialHints);
+    if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 0) CompleteTutorial(TutorialType::HINTS);
 }
 
 void Hud::OnGetHint(const std::string& _h) {
@@ -682,9 +700,10 @@ void Hud::OnClickGetAnswer() {
         completeToturialAfter = UserPrefs::currentTutorialIndex == 0 ? 2 : 1;
         if (UserPrefs::isDialTutorialFinished) ++answerButtonPressCount;
         if (answerButtonPressCount < completeToturialAfter) {
-            if (HudHooks::hideTutorialText) HudHooks::hideTutorialText();
-        } else if (HudHooks::tutorialComplete) {
-            HudHooks::tutorialComplete(kTutorialAnswers);
+            if (TutorialManager::Instance && TutorialManager::Instance->textPlaceholder)
+                TutorialManager::Instance->textPlaceholder->SetActive(false);
+        } else {
+            CompleteTutorial(TutorialType::ANSWERS);
         }
     }
     if (UserPrefs::totalAnswerCount <= 0 && UserPrefs::TotalCoins < AnswerPrice()) {
@@ -706,7 +725,7 @@ void Hud::OnClickGetAutoFill() {
     Play(SoundNames::BUTTONCLICK);
     Log("GamePlay:AutoAnswerClick");
     if (UserPrefs::isCareerMode() && UserPrefs::playingLevel == 9) {
-        if (HudHooks::tutorialComplete) HudHooks::tutorialComplete(kTutorialAutoComplete);
+        CompleteTutorial(TutorialType::AUTOCOMPLETE);
         UserPrefs::isAutoCompleteToturialDone = true;
         UserPrefs::Save();
     }

@@ -72,6 +72,10 @@ public:
     wl::Ref<HandTutorial> handToturial;
     // Only the challenge flow sells hints: the career does not offer the button.
     wl::Ref<wl::GameObject> hintButton;
+    // The shape that tells a judged word apart without colour: a tick, a star or a cross on a disc by the
+    // current word (shown while the player's shape-feedback setting is on).
+    wl::Ref<wl::GameObject> feedbackBadge;
+    wl::Ref<wl::Image> feedbackIcon;
 
     Hud();
 
@@ -90,6 +94,11 @@ public:
     void ShowLettersOnWordContainer();
     void StartShakeEffect();
     void OnFoundBonusWord(const std::string& message);
+    enum class Feedback { Found, Bonus, Miss };
+    // Shows the judgement's shape for a moment (nothing while the setting is off); the level flows call it
+    // with the judgement's own sound.
+    void ShowFeedback(Feedback kind);
+    void HideFeedback();
     void OnGetHint(const std::string& _h);
     void ShowCoinsEffect(int type);
     void ActiveHandToturialOnPointerUp();

@@ -96,13 +96,39 @@ void LevelSelection::BuildList() {
                              std::max(0, rows - 1) * grid->spacing.y;
         rt->SetSizeDelta({rt->sizeDelta().x, height});
     }
+    // Laid out once: the entries then keep their places while rows out of view are switched off.
     grid->SetLayout();
+    grid->SetEnabled(false);
     const int current = std::clamp(UserPrefs::playingLevel / kStepsPerChapter, 0, std::max(0, chapters - 1));
     for (auto& entry : LevelsArray)
         if (entry && entry->currentMark) entry->currentMark->SetActive(entry->levelNumber() == current);
     if (videoButton) videoButton->SetActive(UnlockedChapter() + 1 < chapters);
     if (scrollRect && current < static_cast<int>(LevelsArray.size()) && LevelsArray[static_cast<size_t>(current)])
         scrollRect->CenterOn(LevelsArray[static_cast<size_t>(current)]->gameObject()->rectTransform());
+    ShowRowsInView();
+}
+
+void LevelSelection::LateUpdate() { ShowRowsInView(); }
+
+void LevelSelection::ShowRowsInView() {
+    if (!scrollRect || !listContainer || LevelsArray.empty()) return;
+    const wl::GridLayoutGroup& grid = *listContainer;
+    const auto* view = scrollRect->gameObject()->rectTransform();
+    const auto* content = grid.gameObject()->rectTransform();
+    if (!view || !content) return;
+    const float rowStep = grid.cellSize.y + grid.spacing.y;
+    if (rowStep <= 0) return;
+    const float top = content->anchoredPosition().y - grid.padding.top;  // of the window, below the first row's top
+    const int first = std::max(0, static_cast<int>(std::floor(top / rowStep)) - 1);
+    const int last = static_cast<int>(std::floor((top + view->rect().height) / rowStep)) + 1;
+    if (first == firstShownRow_ && last == lastShownRow_) return;
+    firstShownRow_ = first;
+    lastShownRow_ = last;
+    const int columns = std::max(1, grid.constraintCount);
+    for (size_t i = 0; i < LevelsArray.size(); ++i) {
+        const int row = static_cast<int>(i) / columns;
+        if (LevelsArray[i]) LevelsArray[i]->gameObject()->SetActive(row >= first && row <= last);
+    }
 }
 
 void LevelSelection::OnLevelButtonPress(int LevelID) {
@@ -135,6 +161,12 @@ void LevelSelection::OnLevelButtonPress(int LevelID) {
     Invoke("SetNextUnlockLevel", 1.5f);
     if (Reference::Instance)
         if (auto* hud = dynamic_cast<Hud*>(Reference::Instance->Hud.Get())) hud->UpdateUIData();
+}
+
+void LevelSelection::OnClickUnlockByVideo() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(SoundNames::BUTTONCLICK);
+    GAManager::Instance().LogDesignEvent("LevelSelection:RewardedVideo");
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewardedVideo(RewardType::UnlockLevel);
 }
 
 void LevelSelection::SetNextUnlockLevel() {

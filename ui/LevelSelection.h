@@ -40,15 +40,22 @@ public:
     static int UnlockPrice();
 
     void OnLevelButtonPress(int LevelID);
+    // The video that opens the next chapter. The list stays open (and in its state) while the video plays, so its
+    // reward finds the list; with no video to show, the notice opens over the list and closes back to it.
+    void OnClickUnlockByVideo();
     const std::vector<wl::Ref<LevelButton>>& levels() const { return LevelsArray; }
 
 protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     void BuildList();
+    // Only the rows in the window (and one either side) stay active: the rest is neither drawn nor hit, and a
+    // list of a hundred chapters costs a frame what a screenful does.
+    void ShowRowsInView();
     void SetNextUnlockLevel();
     void RewardedVideoShown(RewardType type);
     wl::Routine UpdateCoins(wl::Transform* end);
@@ -56,4 +63,5 @@ private:
     std::vector<wl::Ref<LevelButton>> LevelsArray;
     wl::RoutineHandle coinRoutine;
     wl::Connection reward_;
+    int firstShownRow_ = -1, lastShownRow_ = -1;
 };

@@ -77,7 +77,10 @@ void MainMenuScript::Start() {
 
     const bool fromLoading = GameManager::Instance && GameManager::Instance->previousState == GameState::LOADING;
     Invoke("ShowHeaderAndFooter", fromLoading ? 1.0f : 0.4f);
-    // The daily challenge's completion will lock the button here once the challenge flow reports it.
+    if (DailyChallengeManager::isDailyChallengeComplete) {
+        ClaimPrize();  // the next challenge opens a day after this one was finished
+        DailyChallengeManager::isDailyChallengeComplete = false;
+    }
     Invoke("DestroyIntro", 0.4f);
 
     if (!UserPrefs::isFirstlaunch) Log("MainMenu:Start");

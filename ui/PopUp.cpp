@@ -12,8 +12,10 @@
 #include "board/HandTutorial.h"
 #include "core/DailyChallengeManager.h"
 #include "core/Constants.h"
+#include "core/DataService.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
+#include "core/PortableSave.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
@@ -43,6 +45,7 @@
 #include "services/SocialManager.h"
 #include "services/SpecialOffersDetails.h"
 #include "ui/Hud.h"
+#include "ui/MainMenuScript.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 #include "ui/SubMenuManager.h"
@@ -263,6 +266,7 @@ void PopUp::Start() {
             ShowToggles();
             SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
             SetText(versionText, "Version " + wl::Application::version());
+            ShowReadingSettings();
             break;
         case GameState::INGAMECHALLENGE:
             SetShown(FreePlayGroup, UserPrefs::inGameChallengeIndex == 0);
@@ -315,6 +319,48 @@ void PopUp::ShowToggles() {
     SetSprite(Sound, UserPrefs::isSound ? SoundEnable : SoundDisable);
     SetSprite(Music, UserPrefs::isMusic ? MusicEnable : MusicDisable);
     SetSprite(Vibration, UserPrefs::isVibrationOn ? VibrationEnable : VibrationDisable);
+}
+
+void PopUp::ShowReadingSettings() {
+    static const char* sizes[] = {"Normal", "Large", "Larger"};
+    SetText(textSizeTxt, sizes[std::clamp(UserPrefs::textSize, 0, UserPrefs::kLargestTextSize)]);
+    SetSprite(HighContrast, UserPrefs::isHighContrast ? AnalyticsEnable : AnalyticsDisable);
+    SetSprite(ReducedMotion, UserPrefs::isReducedMotion ? AnalyticsEnable : AnalyticsDisable);
+    SetSprite(ShapeFeedback, UserPrefs::isShapeFeedback ? AnalyticsEnable : AnalyticsDisable);
+}
+
+void PopUp::SaveFile(bool import) {
+    auto say = [](const std::string& text) {
+        if (Toast* toast = Toast::current()) toast->Show(text, 4);
+    };
+    DataService* words = GameManager::Instance ? GameManager::Instance->WordDb() : nullptr;
+    DataService* dictionary = GameManager::Instance ? GameManager::Instance->DictionaryDb() : nullptr;
+    if (!words || !dictionary || !words->isOpen() || !dictionary->isOpen()) return say("The puzzles are not open, so nothing was saved or loaded.");
+    const std::string file = "Saves/" + PortableSave::PanelFile().filename().string();
+    if (!import) {
+        UserPrefs::Save();  // what the game holds now, then the file
+        const auto result = PortableSave::Export(PortableSave::PanelFile(), *words, *dictionary);
+        return say(result.ok ? "Your game is saved to " + file + "." : result.message);
+    }
+    const auto result = PortableSave::Import(PortableSave::PanelFile(), *words, *dictionary);
+    if (!result.ok) {
+        // The toast has room for the first fault; the log lists them all.
+        std::string text = result.problems.empty() ? result.message
+                                                   : "Not loaded: " + result.problems.front() +
+                                                         (result.problems.size() > 1 ? " (and more)" : "") +
+                                                         ". Nothing was changed.";
+        return say(text);
+    }
+    UserPrefs::Load();
+    UserPrefs::currentLevel = UserPrefs::playingLevel;
+    say("Your game from " + file + " is loaded.");
+    Close();
+    // A task on the board belongs to the game that was replaced: back to the menu, which shows the loaded one.
+    if (Reference::Instance) {
+        if (GameManager::Instance) GameManager::Instance->Previous();
+    } else if (MainMenuScript::Instance) {
+        MainMenuScript::Instance->UpdateUI();
+    }
 }
 
 void PopUp::LogCompletion(const std::string& what) const {
@@ -439,6 +485,23 @@ void PopUp::OnButtonPress(const std::string& ID) {
     } else if (ID == "Analytics") {
         GAInitializer::SetAnalyticsEnabled(!GAInitializer::IsAnalyticsEnabled());
         SetSprite(Analytics, GAInitializer::IsAnalyticsEnabled() ? AnalyticsEnable : AnalyticsDisable);
+    } else if (ID == "TextSize") {
+        UserPrefs::textSize = (UserPrefs::textSize + 1) % (UserPrefs::kLargestTextSize + 1);
+        UserPrefs::ApplyReadingSettings();
+        UserPrefs::Save();
+        ShowReadingSettings();
+    } else if (ID == "HighContrast" || ID == "ReducedMotion" || ID == "ShapeFeedback") {
+        bool& setting = ID == "HighContrast"    ? UserPrefs::isHighContrast
+                        : ID == "ReducedMotion" ? UserPrefs::isReducedMotion
+                                                : UserPrefs::isShapeFeedback;
+        setting = !setting;
+        UserPrefs::Save();
+        ShowReadingSettings();
+        // Screens take their colours as they are built.
+        if (ID == "HighContrast")
+            if (Toast* toast = Toast::current()) toast->Show("The new colours show on the next screen.", 2.5f);
+    } else if (ID == "ExportSave" || ID == "ImportSave") {
+        SaveFile(ID == "ImportSave");
     } else if (ID == "Close") {
         Close();
     } else if (ID == "Enjoying") {

@@ -41,6 +41,10 @@ public:
     // The settings panel's analytics switch (an object with an image) and its two sprites.
     wl::Ref<wl::GameObject> Analytics;
     std::string AnalyticsEnable, AnalyticsDisable;
+    // The settings panel's reading settings: the text size button's label and three switches (shown with the
+    // analytics switch's sprites).
+    wl::Ref<wl::Text> textSizeTxt;
+    wl::Ref<wl::GameObject> HighContrast, ReducedMotion, ShapeFeedback;
 
     // Pause panel buttons hidden in the challenge scene.
     wl::Ref<wl::GameObject> levelSelection, restartBtn;
@@ -120,6 +124,9 @@ private:
 
     void ShortScreenLayout(wl::Vector2 size);
     void ShowToggles();
+    void ShowReadingSettings();
+    // The settings panel's export to, or import from, the "Saves" folder's save file; a toast tells how it went.
+    void SaveFile(bool import);
     void LogCompletion(const std::string& what) const;
     std::string Marker() const;
     bool IsLastLevelDone() const;

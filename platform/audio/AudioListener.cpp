@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/audio/Audio.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/base/Statics.h"
 
 namespace wl {
@@ -11,7 +12,8 @@ namespace {
 
 struct ListenerState {
     float volume = 1;
-    bool paused = false;
+    bool paused = false;             // the game's own pause
+    bool applicationPaused = false;  // the window hidden, the app in the background
 };
 
 ListenerState& L() {
@@ -26,6 +28,19 @@ StaticReset resetListener{[] {
 
 }  // namespace
 
+// Sound stops with the application's pause and goes on where it was after it; the game's own pause
+// stays as the game left it.
+struct SoundFollowsThePause final : ApplicationPauseListener {
+    SoundFollowsThePause() { Engine::AddPauseListener(this); }
+    void OnApplicationPause(bool paused) override {
+        L().applicationPaused = paused;
+        AudioListener::Apply();
+    }
+};
+namespace {
+SoundFollowsThePause soundFollowsThePause;
+}  // namespace
+
 float AudioListener::volume() { return L().volume; }
 void AudioListener::SetVolume(float volume) {
     L().volume = std::clamp(volume, 0.0f, 1.0f);
@@ -36,6 +51,6 @@ void AudioListener::SetPause(bool paused) {
     L().paused = paused;
     Apply();
 }
-void AudioListener::Apply() { Audio::Backend().SetListener(L().volume, L().paused); }
+void AudioListener::Apply() { Audio::Backend().SetListener(L().volume, L().paused || L().applicationPaused); }
 
 }  // namespace wl

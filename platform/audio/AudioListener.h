@@ -12,7 +12,8 @@ public:
 
 private:
     friend class Audio;
-    static void Apply();  // hands the values to the current backend
+    friend struct SoundFollowsThePause;
+    static void Apply();  // hands the values (and the application's pause) to the current backend
 };
 
 }  // namespace wl

@@ -431,7 +431,17 @@ void Engine::Frame(float dt, double realtimeSinceStartup) {
     SceneManager::EndOfFrame();
 }
 
+namespace {
+std::vector<ApplicationPauseListener*>& PauseListeners() {
+    static std::vector<ApplicationPauseListener*> listeners;
+    return listeners;
+}
+}  // namespace
+
+void Engine::AddPauseListener(ApplicationPauseListener* listener) { PauseListeners().push_back(listener); }
+
 void Engine::ApplicationPause(bool paused) {
+    for (ApplicationPauseListener* l : PauseListeners()) l->OnApplicationPause(paused);
     std::vector<Ref<Behaviour>> list(E().behaviours.begin(), E().behaviours.end());
     for (auto& r : list)
         if (Behaviour* b = r.Get(); b && b->awoken_ && !b->destroyCalled_) b->OnApplicationPause(paused);

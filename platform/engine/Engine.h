@@ -16,6 +16,14 @@
 
 namespace wl {
 
+// A service under the game that follows the application's pause (the sound output): registered once,
+// for the life of the process, and told before the behaviours are.
+class ApplicationPauseListener {
+public:
+    virtual ~ApplicationPauseListener() = default;
+    virtual void OnApplicationPause(bool paused) = 0;
+};
+
 class Engine {
 public:
     // Advances one frame by dt seconds of unscaled time (clamped to Time::maximumDeltaTime); the
@@ -35,9 +43,11 @@ public:
     // call it between cases.
     static void ResetAll();
 
-    // Delivers the pause/resume and quit notices to every live behaviour.
+    // Delivers the pause/resume and quit notices to every live behaviour (and the pause to every
+    // registered pause listener).
     static void ApplicationPause(bool paused);
     static void ApplicationQuit();
+    static void AddPauseListener(ApplicationPauseListener* listener);
 
     static size_t BehaviourCount();
     static size_t PendingInvokeCount();

@@ -239,26 +239,47 @@ void SettingsStore::Load() {
     for (auto& [key, entry] : root.items()) {
         if (!entry.is_object() || entry.size() != 1) {
             skip(key, "has no single typed value");
-            continue;
-        }
-        auto member = entry.begin();
-        const std::string& type = member.key();
-        const json& value = member.value();
-        if (type == kBool && value.is_boolean()) {
-            values.emplace(key, value.get<bool>());
-        } else if (auto number = AsInt(value); type == kInt && number) {
-            values.emplace(key, *number);
-        } else if (type == kString && value.is_string()) {
-            values.emplace(key, value.get<std::string>());
-        } else if (auto time = value.is_string() ? DateTime::ParseRoundTrip(value.get_ref<const std::string&>())
-                                                 : std::nullopt;
-                   type == kDateTime && time) {
-            values.emplace(key, *time);
+        } else if (auto value = ParseEntry(entry)) {
+            values.emplace(key, std::move(*value));
         } else {
             skip(key, "has a bad value");
         }
     }
     values_ = std::move(values);
+}
+
+std::optional<SettingsStore::Value> SettingsStore::ParseEntry(const json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    auto member = entry.begin();
+    const std::string& type = member.key();
+    const json& value = member.value();
+    if (type == kBool && value.is_boolean()) return Value{value.get<bool>()};
+    if (auto number = AsInt(value); type == kInt && number) return Value{*number};
+    if (type == kString && value.is_string()) return Value{value.get<std::string>()};
+    if (type == kDateTime && value.is_string())
+        if (auto time = DateTime::ParseRoundTrip(value.get_ref<const std::string&>())) return Value{*time};
+    return std::nullopt;
+}
+
+std::string SettingsStore::EntriesJson() const { return Serialize(values_); }
+
+bool SettingsStore::ReplaceEntries(std::string_view entriesJson, std::vector<std::string>* problems) {
+    json root = json::parse(entriesJson, nullptr, /*allow_exceptions=*/false);
+    std::vector<std::string> found;
+    Values values;
+    if (!root.is_object()) {
+        found.push_back("the entries are not a JSON object");
+    } else {
+        for (auto& [key, entry] : root.items()) {
+            if (auto value = ParseEntry(entry)) values.emplace(key, std::move(*value));
+            else found.push_back("\"" + key + "\" is not one bool, int, text or date-time value");
+        }
+    }
+    if (problems) problems->insert(problems->end(), found.begin(), found.end());
+    if (!found.empty()) return false;
+    values_ = std::move(values);
+    dirty_ = true;
+    return true;
 }
 
 void SettingsStore::MoveAside(const std::string& reason) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 
 #include "platform/engine/base/DateTime.h"
 
@@ -44,6 +48,11 @@ public:
     void SetDateTime(std::string_view key, const DateTime& value);
 
     bool HasKey(std::string_view key) const;
+    // Every entry in the file's own form, {"key": {"int": 50}, ...}, as JSON text.
+    std::string EntriesJson() const;
+    // Puts the entries of `entriesJson` (that form) in place of all the store holds. Nothing changes when the
+    // text is not a JSON object or any entry is not a single value of a known type; *problems then names each.
+    bool ReplaceEntries(std::string_view entriesJson, std::vector<std::string>* problems = nullptr);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -72,6 +81,8 @@ private:
     // Writes values to file atomically; logs and returns false on failure.
     static bool Save(const std::filesystem::path& file, const std::filesystem::path& temp, const Values& values);
     static std::string Serialize(const Values& values);
+    // One entry of the file's form ({"int": 5}); none when it is not a single value of a known type.
+    static std::optional<Value> ParseEntry(const nlohmann::json& entry);
     // True when a background save failed since the last call (its changes count as unsaved again).
     bool TakeBackgroundFailure(bool wait);
 

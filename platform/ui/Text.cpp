@@ -1,6 +1,8 @@
 // Text: rich-text layout (wrapping, alignment, auto-size) and glyph quads in underlay, outline and face layers.
 #include "platform/ui/Text.h"
 
+#include "platform/engine/base/Statics.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -138,6 +140,16 @@ float Text::GetMaterialFloat(const std::string& p) const {
     return 0;
 }
 
+namespace {
+StaticReset resetTextScale{[] { Text::SetTextScale(1); }};
+}  // namespace
+
+void Text::SetTextScale(float scale) {
+    if (!(scale > 0) || scale == textScale_) return;
+    textScale_ = scale;
+    ++textScaleVersion_;  // every label lays itself out again at its next use
+}
+
 FontRef Text::ResolveFont() { return font ? font : Font::Default(); }
 
 void Text::LayoutIfNeeded() {
@@ -146,13 +158,15 @@ void Text::LayoutIfNeeded() {
     FontRef f = ResolveFont();
     if (!dirty_ && r == laidRect_ && fontSize == laidFontSize_ && alignment == laidAlign_ &&
         verticalAlignment == laidVAlign_ && wrap == laidWrap_ && richText == laidRich_ && autoSize == laidAuto_ &&
-        lineSpacing == laidSpacing_ && f == laidFont_) {
+        lineSpacing == laidSpacing_ && f == laidFont_ && laidScaleVersion_ == textScaleVersion_) {
         if (!(color == laidColor_)) ResolveColors();  // a fade recolours without a new layout
         return;
     }
     dirty_ = false;
     laidRect_ = r, laidFontSize_ = fontSize, laidAlign_ = alignment, laidVAlign_ = verticalAlignment;
     laidWrap_ = wrap, laidRich_ = richText, laidAuto_ = autoSize, laidSpacing_ = lineSpacing, laidFont_ = f;
+    laidScaleVersion_ = textScaleVersion_;
+    const float scale = followsTextScale ? textScale_ : 1.0f;
     info_.clear();
     lines_ = 0;
     contentWidth_ = contentHeight_ = 0;
@@ -165,7 +179,7 @@ void Text::LayoutIfNeeded() {
     Layout L;
     if (autoSize) {
         auto fits = [&](const Layout& l) { return l.height <= r.height + 0.01f && l.width <= r.width + 0.01f; };
-        int lo = static_cast<int>(std::ceil(fontSizeMin)), hi = static_cast<int>(std::floor(fontSizeMax));
+        int lo = static_cast<int>(std::ceil(fontSizeMin)), hi = static_cast<int>(std::floor(fontSizeMax * scale));
         L = Compute(*f, runs_, float(hi) / base, lineSpacing, wrapWidth);
         usedSize_ = float(hi);
         if (!fits(L) && lo < hi) {
@@ -181,6 +195,25 @@ void Text::LayoutIfNeeded() {
         }
     } else {
         L = Compute(*f, runs_, 1, lineSpacing, wrapWidth);
+        if (scale > 1) {
+            // The reader's size where it still fits, else the largest size between that fits. A line of its own
+            // may stand taller than its rectangle (it grows about its middle); wrapped text keeps to it.
+            auto fits = [&](const Layout& l) {
+                return l.width <= r.width + 0.01f && (l.baseline.size() <= 1 || l.height <= r.height + 0.01f);
+            };
+            Layout big = Compute(*f, runs_, scale, lineSpacing, wrapWidth);
+            if (fits(big)) {
+                L = big, usedSize_ = fontSize * scale;
+            } else if (fits(L)) {
+                float a = 1, b = scale;
+                for (int i = 0; i < 6; ++i) {
+                    const float mid = (a + b) / 2;
+                    if (fits(Compute(*f, runs_, mid, lineSpacing, wrapWidth))) a = mid;
+                    else b = mid;
+                }
+                L = Compute(*f, runs_, a, lineSpacing, wrapWidth), usedSize_ = fontSize * a;
+            }
+        }
     }
     contentWidth_ = L.width;
     contentHeight_ = L.height;

@@ -47,6 +47,15 @@ public:
     float fontSizeMin = 18, fontSizeMax = 72;
     int maxVisibleCharacters = -1; // < 0: all
     Color faceColor = Color::White();  // multiplies every character's colour
+    // Whether the reader's text size applies (labels and messages); letters that are the puzzle itself keep
+    // their size.
+    bool followsTextScale = true;
+
+    // The reader's text size for every label that follows it (1: as designed). A scaled label grows as far as
+    // its rectangle's width holds it (wrapped text also its height) and never below its designed size;
+    // auto-sized ones grow their largest size.
+    static void SetTextScale(float scale);
+    static float textScale() { return textScale_; }
     void SetFont(const std::string& path);
     void SetDirty() { dirty_ = true; }
 
@@ -88,6 +97,9 @@ private:
     VerticalAlignment laidVAlign_ = VerticalAlignment::Top;
     bool laidWrap_ = true, laidRich_ = true, laidAuto_ = false;
     float laidSpacing_ = 1;
+    static inline float textScale_ = 1;
+    static inline int textScaleVersion_ = 0;
+    int laidScaleVersion_ = -1;
     FontRef laidFont_;
     Color laidColor_;
     std::vector<RichRun> runs_;

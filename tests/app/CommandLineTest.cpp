@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -129,6 +131,35 @@ TEST(CommandLineTest, TimingsGiveTheFirstDrawnFrameAndTheFirstThatAcceptsInput) 
                                              "input after (\\d+) ms")))
         << run.errors;
     EXPECT_LE(std::stoi(m[1]), std::stoi(m[2]));
+}
+
+}  // namespace
+
+namespace {
+
+// The portable save from the command line: out of one data folder, into a fresh one, and a bad file refused.
+TEST(CommandLineTest, ExportsASaveImportsItElsewhereAndRefusesABadOneSayingWhy) {
+    wl::test::TempFolder folder;
+    const std::string save = (folder.Path() / "save.json").string();
+    // The first folder with some progress of its own.
+    std::filesystem::create_directories(folder.Path() / "one");
+    std::ofstream(folder.Path() / "one" / "settings.json") << R"({"TotalCoins": {"int": 321}, "playingLevel": {"int": 3}})";
+    Outcome out = Wordloom({"--data-dir", (folder.Path() / "one").string(), "--export-save", save}, 0, true);
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
+    EXPECT_NE(out.errors.find("Your game is saved to " + save), std::string::npos) << out.errors;
+
+    Outcome in = Wordloom({"--data-dir", (folder.Path() / "two").string(), "--import-save", save}, 0, true);
+    EXPECT_EQ(in.exitCode, 0) << in.errors;
+    std::ifstream settings(folder.Path() / "two" / "settings.json");
+    const std::string two((std::istreambuf_iterator<char>(settings)), {});
+    EXPECT_NE(two.find("321"), std::string::npos) << two;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "two" / "Saves"));  // the backup of what was there
+
+    std::ofstream(save) << R"({"format": "wordloom-save", "version": 2})";
+    Outcome bad = Wordloom({"--data-dir", (folder.Path() / "two").string(), "--import-save", save});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.errors.find("version 2 is from a newer Wordloom"), std::string::npos) << bad.errors;
+    EXPECT_NE(bad.errors.find("Nothing was changed."), std::string::npos) << bad.errors;
 }
 
 }  // namespace

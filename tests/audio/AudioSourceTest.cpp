@@ -176,6 +176,29 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionForTheSourceAndTheListener) {
     EXPECT_EQ(source->playingOneShots(), 0) << "the one-shot had 0.3 s left";
 }
 
+TEST_F(AudioSourceTest, TheApplicationPauseHoldsEverySoundAndLeavesTheGamesOwnPauseAsItWas) {
+    source->SetClip(music);
+    source->Play();
+    RunTo(0.2f);
+    Engine::ApplicationPause(true);  // the window hidden: the clock runs on here only to show the hold
+    RunTo(3.0f);
+    EXPECT_NEAR(source->time(), 0.2f, 0.02f);
+    Engine::ApplicationPause(false);
+    RunTo(3.3f);
+    EXPECT_NEAR(source->time(), 0.5f, 0.02f);
+
+    // A pause the game asked for outlasts the application's.
+    AudioListener::SetPause(true);
+    Engine::ApplicationPause(true);
+    Engine::ApplicationPause(false);
+    RunTo(5.0f);
+    EXPECT_TRUE(AudioListener::pause());
+    EXPECT_NEAR(source->time(), 0.5f, 0.02f);
+    AudioListener::SetPause(false);
+    RunTo(5.2f);
+    EXPECT_NEAR(source->time(), 0.7f, 0.02f);
+}
+
 TEST_F(AudioSourceTest, StopDisableAndDestroyEndEverySound) {
     source->SetClip(music);
     source->SetLoop(true);

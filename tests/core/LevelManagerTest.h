@@ -6,13 +6,13 @@
 
 #include "core/CoreTest.h"
 #include "core/GameManager.h"
-#include "core/LevelFlowHooks.h"
 #include "core/LevelManager.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
+#include "story/ExpressionManager.h"
 #include "ui/Hud.h"
 
 namespace leveltest {
@@ -77,15 +77,33 @@ protected:
 
     levelwords Stored(int levelno) { return gm->WordDb()->GetLevelAt(levelno).value(); }
 
-    // The character is present: its expressions are recorded by name, each 1 s long.
+    // The character is present with one half-second line per situation, the line's text naming it; each line
+    // that shows is recorded as its bubble opens.
     void WithCharacter(int showTeacherAfterlevel = 6) {
-        LevelFlowHooks::expressionManagerExists = [] { return true; };
-        LevelFlowHooks::showTeacherAfterlevel = [=] { return showTeacherAfterlevel; };
-        LevelFlowHooks::playExpression = [this](const char* state) {
-            expressions.push_back(state);
-            return 1.0f;
-        };
+        auto* go = wl::GameObject::Create("Character");
+        auto* bubble = wl::GameObject::CreateUI("Bubble", go->transform());
+        auto* text = wl::GameObject::CreateUI("Message", bubble->transform())->AddComponent<wl::Text>();
+        bubble->AddComponent<BubbleWatch>()->seen = &expressions;
+        bubble->SetActive(false);
+        auto* em = go->AddComponent<ExpressionManager>();
+        em->showTeacherAfterlevel = showTeacherAfterlevel;
+        em->message = text;
+        em->exps.resize(10);
+        for (auto [state, name] : {std::pair{StateForExpression::Default, "Default"},
+                                   {StateForExpression::LevelStart, "LevelStart"},
+                                   {StateForExpression::IncorrectAnswer, "IncorrectAnswer"},
+                                   {StateForExpression::LevelComplete, "LevelComplete"}})
+            em->expressionOnState.push_back({name, state, {{name, nullptr, 0.5f, ExpressionEnum::Normal}}});
     }
+
+    struct BubbleWatch : wl::Behaviour {
+        std::vector<std::string>* seen = nullptr;
+        void OnEnable() override {
+            if (!seen) return;
+            if (auto* t = gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<wl::Text>())
+                seen->push_back(t->text());
+        }
+    };
 
     GameManager* gm = nullptr;
     Reference* ref = nullptr;

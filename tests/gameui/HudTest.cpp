@@ -17,7 +17,6 @@
 #include "support/RecordingAnalytics.h"
 #include "support/ScriptedAdNetwork.h"
 #include "ui/Hud.h"
-#include "ui/HudHooks.h"
 
 using namespace wl;
 

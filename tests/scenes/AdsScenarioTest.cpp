@@ -50,6 +50,7 @@ protected:
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();
         world.Step();
+        wltest::PassStepTutorial();
         world.RunFor(4.1f);
         wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
         ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY && SceneManager::GetActiveScene().name() == "GamePlay"; }, 10));
@@ -248,6 +249,7 @@ TEST_F(AdsScenarioTest, TheCategoryPanelsButtonsWorkByTouchAndCoverTheGameUnderT
     game_scenes::RegisterAll();
     SceneManager::LoadScene("GamePlay");  // started alone, as --scene GamePlay does
     world.RunFor(1);
+    wltest::PassStoryPanel();
     auto* panels = FindObjectOfType<TapdaqUIManager>(true);
     ASSERT_NE(panels, nullptr);
     GameObject* category = panels->Category.Get();

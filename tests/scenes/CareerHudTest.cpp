@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "services/GAInitializer.h"
+#include "support/CareerPlay.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "support/RecordingAnalytics.h"
@@ -44,6 +45,7 @@ protected:
         flow = FindObjectOfType<LevelManager>();
     }
     bool Ready() {
+        wltest::PassStoryPanel();
         auto* h = FindObjectOfType<Hud>();
         auto* f = FindObjectOfType<LevelManager>();
         if (!h || !f || !f->currentLevel || LetterButton::isPointerDown || LevelManager::isLevelCompleted) return false;

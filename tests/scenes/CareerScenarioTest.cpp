@@ -63,6 +63,7 @@ protected:
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();
         world.Step();
+        wltest::PassStepTutorial();
     }
     void RestartApp() {
         backend.reset();

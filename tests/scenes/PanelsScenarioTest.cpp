@@ -49,6 +49,7 @@ protected:
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();
         world.Step();
+        wltest::PassStepTutorial();
     }
 
     GameState State() const { return GameManager::Instance ? GameManager::Instance->currentState : GameState::INTRO; }

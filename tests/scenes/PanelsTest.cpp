@@ -183,8 +183,12 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenWithThumbSizedButtonsAndCoversTheBoard
             // A tap on the dim backdrop beside the card reaches nothing of the board below.
             auto* hud = FindObjectOfType<Hud>();
             ASSERT_NE(hud, nullptr);
-            GameObject* letter = hud->letterContainer->allButtons.at(0)->gameObject();
-            if (!OverAButton(letter)) {  // the level list's entries stand over the wheel: a tap there plays one
+            // A letter under no button of the panel, wherever the shuffle put the letters (the level list's entries
+            // stand over the wheel: a tap there plays one).
+            GameObject* letter = nullptr;
+            for (auto& l : hud->letterContainer->allButtons)
+                if (!OverAButton(l->gameObject())) letter = l->gameObject();
+            if (letter) {
                 wltest::Press(world, letter);
                 EXPECT_FALSE(LetterButton::isPointerDown) << "the wheel took a touch through the panel";
                 wltest::Lift(world);

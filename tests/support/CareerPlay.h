@@ -13,18 +13,37 @@
 #include "board/LetterContainer.h"
 #include "board/WordItem.h"
 #include "core/LevelManager.h"
+#include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessWorld.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
+#include "story/LevelDescription.h"
+#include "ui/Loading.h"
 
 namespace wltest {
 
-// The wheel is idle, every letter stands in its place and the level flow takes words.
+// For tests about other things: the step tutorial's answer (task 6) and auto-answer (task 9) steps are passed,
+// so no grey backdrop waits for their buttons. Call after the start has read the player's progress.
+inline void PassStepTutorial() {
+    UserPrefs::currentTutorialIndex = 1;
+    UserPrefs::isAutoCompleteToturialDone = true;
+}
+
+// The story panel that opens a career task, closed as a reader done with it would (its own tests play it).
+inline void PassStoryPanel() {
+    if (auto* story = wl::FindObjectOfType<LevelDescription>()) story->OnClickContinue();
+}
+
+// The wheel is idle, every letter stands in its place and the level flow takes words. A story panel still up
+// is passed first.
 inline bool WheelReady() {
+    PassStoryPanel();
     Hud* hud = wl::FindObjectOfType<Hud>();
     LevelManager* flow = wl::FindObjectOfType<LevelManager>();
     if (!hud || !flow || !flow->currentLevel || !hud->letterContainer) return false;
+    // A task may load while the loading screen still covers the board; its letters take touches once it is gone.
+    if (wl::FindObjectOfType<Loading>()) return false;
     if (LevelManager::isLevelCompleted || LetterButton::isPointerDown || !hud->enableGetAutoAns) return false;
     const auto& buttons = hud->letterContainer->allButtons;
     if (buttons.size() != hud->allLetters.size() || buttons.empty()) return false;

@@ -191,6 +191,32 @@ TEST_F(TextTest, AutoSizeShrinksToFitBetweenItsLimits) {
     EXPECT_FLOAT_EQ(t->fontSizeUsed(), 80);  // short text grows to the maximum
 }
 
+TEST_F(TextTest, TheReadersTextSizeGrowsLabelsAsFarAsTheyFitAndLeavesLettersThatOptOut) {
+    Text* line = MakeText("PLAY", {600, 50});
+    Text* tight = MakeText("A WIDE LABEL", {300, 60});
+    Text* wrapped = MakeText("words that wrap over lines in a box", {300, 150});
+    Text* letter = MakeText("A", {100, 100}, 60);
+    letter->followsTextScale = false;
+    Text* fitted = MakeText("hi", {400, 300});
+    fitted->autoSize = true;
+    fitted->fontSizeMax = 50;
+    const float tightAt1 = tight->fontSizeUsed();
+    Text::SetTextScale(1.4f);
+    EXPECT_FLOAT_EQ(line->fontSizeUsed(), 56);  // a line of its own may stand taller than its rectangle
+    EXPECT_GE(tight->fontSizeUsed(), tightAt1);  // never smaller than designed...
+    EXPECT_LE(tight->preferredWidth(), 300.5f);  // ...and no wider than its box
+    float top = -1e9f, bottom = 1e9f;
+    for (int i = 0; i < wrapped->characterCount(); ++i) {
+        auto c = wrapped->GetCharacterCorners(i);
+        top = std::max(top, c[1].y), bottom = std::min(bottom, c[0].y);
+    }
+    EXPECT_LE(top - bottom, 150.01f);  // wrapped text keeps to its box
+    EXPECT_FLOAT_EQ(letter->fontSizeUsed(), 60);
+    EXPECT_FLOAT_EQ(fitted->fontSizeUsed(), 70);
+    Text::SetTextScale(1);
+    EXPECT_FLOAT_EQ(line->fontSizeUsed(), 40);
+}
+
 TEST_F(TextTest, MaterialPropertiesByName) {
     Text* t = MakeText("A", {100, 100});
     t->SetMaterialColor("_UnderlayColor", kRed);
