@@ -12,7 +12,7 @@ else
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: play test bench package deps configure build content assets
+.PHONY: play test bench package deps configure build content assets fuzz soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -49,3 +49,20 @@ assets: deps
 	bash tools/make_sounds.sh
 	/usr/bin/python3 tools/make_voices.py
 	/usr/bin/python3 tools/make_clips.py
+
+# `make fuzz SECONDS=N`: every fuzz target for N seconds, built with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build/fuzz (FUZZ_PARALLEL=n runs n at once; FUZZ_TARGETS="A B" picks some).
+FUZZ_DIR ?= build/fuzz
+SECONDS ?= 60
+FUZZ_PARALLEL ?= 1
+FUZZ_TARGETS ?=
+fuzz: deps
+	@test -f $(FUZZ_DIR)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWL_SANITIZE=ON -DWL_FUZZ=ON -DWL_BUILD_TESTS=OFF -DWL_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target wl_fuzz
+	bash scripts/fuzz.sh $(FUZZ_DIR) $(SECONDS) $(FUZZ_PARALLEL) $(FUZZ_TARGETS)
+
+# `make soak`: the autoplay bot plays the whole game on a fresh data folder and prints its figures (game and wall
+# time, tasks, challenges, restarts, memory, the slowest frames); `make test` plays its first 40 tasks.
+soak: build
+	WL_SOAK=full $(BUILD_DIR)/tests/tests_soak --gtest_filter='SoakTest.*'

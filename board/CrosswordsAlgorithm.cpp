@@ -512,7 +512,7 @@ bool CrosswordsAlgorithm::isAnswerAvailable() {
 }
 
 bool CrosswordsAlgorithm::isAnswerMaxLimitReach() const {
-    if (data.empty()) return true;
+    if (data.empty()) return false;  // no board: no word to fill
     for (const Ref<GameObject>& t : data[static_cast<size_t>(currentHighlitedWord)].wordTiles) {
         Text* text = TileText(t.Get());
         if (text && !text->gameObject()->activeSelf()) return false;

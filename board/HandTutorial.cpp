@@ -37,6 +37,12 @@ void HandTutorial::CloseTutorial() {
 }
 
 void HandTutorial::RestartTutorial() {
+    // A pass resets the wheel: coming back in the middle of a swipe would drop the player's letters from the
+    // wheel and leave them in the word, so the hand waits for the finger to lift.
+    if (LetterButton::isPointerDown) {
+        Invoke("RestartTutorial", 0.25f);
+        return;
+    }
     previousLine = nullptr;
     if (hand) hand->gameObject()->SetActive(false);
     ResetWheel();

@@ -580,13 +580,14 @@ void BuildBonusWords(GameObject& root) {
     // Each word found is a chip that opens its meaning; the text above stands in when there are more words.
     GameObject* chips = Node("WordButtons", found->transform(), {0, 0}, {800, 140});
     auto* grid = chips->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {250, 64};
-    grid->spacing = {14, 12};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 3;
+    // One row of thumb-sized chips: as many as the usual four words towards a reward.
+    grid->cellSize = {190, 120};
+    grid->spacing = {12, 0};
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
     grid->childAlignment = TextAnchor::MiddleCenter;
-    for (int i = 0; i < 6; ++i) {
-        Button* chip = AddButton(chips->transform(), "Word" + std::to_string(i + 1), "", {}, {250, 64},
+    for (int i = 0; i < 4; ++i) {
+        Button* chip = AddButton(chips->transform(), "Word" + std::to_string(i + 1), "", {}, {190, 120},
                                  "button_pill_secondary", nullptr);
         Ref<Button> self(chip);
         chip->onClick.AddListener([self] {
@@ -594,11 +595,11 @@ void BuildBonusWords(GameObject& root) {
             if (auto* label = self->transform()->Find("Label")) DefinitionCard::Open(label->gameObject()->GetComponent<Text>()->text());
         });
         Text* label = chip->transform()->Find("Label")->gameObject()->GetComponent<Text>();
-        label->fontSize = 34;
+        label->fontSize = 40;
         label->wrap = false;
         label->autoSize = true;
-        label->fontSizeMax = 34;
-        label->fontSizeMin = 20;
+        label->fontSizeMax = 40;
+        label->fontSizeMin = 22;
         u->bonusWordButtons.push_back(chip);
         chip->gameObject()->SetActive(false);
     }

@@ -5,6 +5,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ make cmake ninja-build pkg-config git
+  # fuzz targets (make fuzz): clang with libFuzzer and the sanitizer runtimes
+  clang
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libcli11-dev

@@ -21,6 +21,7 @@
 #include "services/GAManager.h"
 #include "ui/IntroScene.h"
 #include "ui/SoundManager.h"
+#include "ui/SubMenuManager.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -39,8 +40,16 @@ void Play(SoundNames sound) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
 }
 
+// Panels of later parts register themselves: until one is there its button leaves the menu as it is, so the
+// player is never left on a state with nothing on screen.
 void SetState(GameState state) {
-    if (GameManager::Instance) GameManager::Instance->SetGameState(state);
+    if (!GameManager::Instance) return;
+    if (SubMenuManager::Instance && !SubMenuManager::Instance->HasPanel(state)) {
+        wl::Debug::Log("No panel for " + GameStateName(state) + " yet; staying in " +
+                       GameStateName(GameManager::Instance->currentState));
+        return;
+    }
+    GameManager::Instance->SetGameState(state);
 }
 
 void SetShown(const wl::Ref<wl::GameObject>& go, bool shown) {

@@ -388,7 +388,10 @@ void PopUp::EscapeAction() {
         case GameState::LEVELCOMPLETE:
         case GameState::WORDCOMPLETE:
         case GameState::WHEELOFFORTUNE:
-        case GameState::SELECTCARD: return;
+        case GameState::SELECTCARD:
+        // The loading screen finishes the change of scene it stands for: going back from it left the state
+        // machine in LOADING on the new screen, or the menu's state over the career.
+        case GameState::LOADING: return;
         case GameState::DAILYCHALLENGECOMPLETE: OnButtonPress("Home"); return;
         default: BackButton(); return;
     }
@@ -523,6 +526,22 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Log("FreeCoins:WatchVideo");
         ShowVideo(RewardType::FreeRewardOnStoreClose);
         if (AutoDestroyOnNext()) wl::Destroy(gameObject());
+    } else if ((ID == "ReviewLater" || ID == "ReviewConfirm") && Reference::Instance &&
+               PreviousState() == GameState::SETTINGS) {
+        // Asked from the settings during play, not at a task's end: the answer goes back to the settings, and
+        // the task in play is not finished for it (the challenge screen has no task to finish, and its state
+        // would stay RATEUS with no panel).
+        if (ID == "ReviewConfirm") {
+            Log("Settings:Review:RateUS");
+            wl::Application::OpenURL(UserPrefs::isAmazonBuild ? Constants::AMAZON_RATEUS_LINK()
+                                                             : Constants::ANDROID_RATEUS_LINK());
+            UserPrefs::showRateUs = false;
+            UserPrefs::Save();
+        } else {
+            Log("Settings:Review:Later");
+        }
+        PopState();
+        wl::Destroy(gameObject());
     } else if (ID == "ReviewLater") {
         if (Reference::Instance) {
             if (LevelManager* flow = CareerFlow()) flow->SetLevelFinish();
@@ -598,6 +617,9 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Click();
         Share(2);
         BackButton();
+    } else if (leaving_ && (ID == "InGameChallengePlay" || ID == "InGameChallengeClose" ||
+                            ID == "InGameChallengeWatchVideo" || ID == "ChallengeCompleteNext")) {
+        return;
     } else if (ID == "InGameChallengePlay") {
         PlayInGameChallenge();
     } else if (ID == "InGameChallengeClose") {
@@ -612,6 +634,8 @@ void PopUp::OnButtonPress(const std::string& ID) {
         Log("GamePlay:InGameChallengePanel:WatchVideo");
         ShowVideo(RewardType::InGameChallenge);
     } else if (ID == "ChallengeCompleteNext") {
+        // Each press started the change of screen anew, so presses while it ran kept the player on the panel.
+        leaving_ = true;
         if (DailyChallengeManager::isInGameChallenge()) {
             UserPrefs::currentGameType = UserPrefs::GameType::Career;
             if (MenuManager::Instance) MenuManager::Instance->Next(0);
@@ -638,6 +662,8 @@ void PopUp::OnButtonPress(const std::string& ID) {
 }
 
 void PopUp::PlayInGameChallenge() {
+    if (leaving_) return;
+    leaving_ = true;
     UserPrefs::inGameChallengeAvailable = false;
     UserPrefs::Save();
     UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;

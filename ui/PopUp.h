@@ -121,6 +121,9 @@ private:
     wl::Ref<wl::Behaviour> dailyChallengeManager;
     std::string x2Color = "#ff0000";
     int SelectedCardIndex = 0;
+    // The panel has sent the player to another screen (the in-game challenge offer to the challenge, the
+    // challenge's result onwards): its buttons take no second press while the screen changes.
+    bool leaving_ = false;
 
     void ShortScreenLayout(wl::Vector2 size);
     void ShowToggles();

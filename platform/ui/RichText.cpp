@@ -2,6 +2,7 @@
 #include "platform/ui/RichText.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace wl {
@@ -128,7 +129,8 @@ std::vector<RichRun> RichText::Parse(std::string_view text, float baseSize) {
                 if (!ParseNumber(v, n)) return false;
                 size = n;
             }
-            if (!(size > 0)) return false;
+            // A size past what a float holds ("<size=+1e99>") is no size: the tag stays text.
+            if (!(size > 0) || !std::isfinite(size)) return false;
             sizeStack.push_back(cur);
             cur.size = size;
             return true;

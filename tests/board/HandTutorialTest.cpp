@@ -141,6 +141,25 @@ TEST_F(HandTutorialTest, TheHudShowsTheBoughtHandAfterWordsAndShuffles) {
     EXPECT_TRUE(HandShown());
 }
 
+TEST_F(HandTutorialTest, TheHandComingBackWaitsForTheFingerToLift) {
+    Letters("TEGA", 2, "get");
+    hud->isAutoCompleteAvailed = true;
+    // A shuffle brings the bought hand back 0.7 s later; the player is swiping by then.
+    hud->OnClickShuffleLetters();
+    world.RunFor(0.6f);
+    Drag({0, 1});
+    world.RunFor(0.5f);
+    EXPECT_EQ(Hud::currentWord, "TE");  // the swipe is the player's until the lift
+    Over(2);
+    Lift();
+    ASSERT_EQ(manager->words.size(), 1u);
+    EXPECT_EQ(manager->words[0], "TEG");
+    EXPECT_EQ(Hud::currentWord, "");
+    // Then the hand shows again.
+    hud->ResetCurrentWord();
+    EXPECT_TRUE(world.RunUntil([&] { return HandShown(); }, 2));
+}
+
 TEST_F(HandTutorialTest, TheNudgeShakesTheTargetLettersInTurnButNotWhileTheHandShows) {
     Letters("TEGA", 2, "get");
     auto shaking = [&](int i) { return Button(i)->_animator->GetCurrentStateInfo().IsName("LetterShake"); };

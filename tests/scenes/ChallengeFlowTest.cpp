@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "services/AdsManager.h"
 #include "support/DataFolderTest.h"
 #include "ui/Hud.h"
 
@@ -121,6 +122,18 @@ TEST_F(ChallengeFlowTest, BoughtLettersFillTheTargetAndItsLastOneFindsIt) {
     EXPECT_EQ(UserPrefs::dailChallengeGetHintIndex, "");
     EXPECT_EQ(UserPrefs::dailyChallengeCompletedWords, std::vector<std::string>{"RED"});
     EXPECT_GT(UserPrefs::answersCoinsConsumeIncrementVal, 0);
+}
+
+TEST_F(ChallengeFlowTest, ASkipPaidByVideoRevealsTheBoardAndCompletesTheChallenge) {
+    Judge("UNDER");
+    AdsManager::rewardUser.Invoke(RewardType::SkipLevel);
+    EXPECT_TRUE(hud->isLevelSkiped);
+    EXPECT_FALSE(LevelManager::isLevelCompleted) << "the challenge completes once the reveal is done";
+    ASSERT_TRUE(world.RunUntil([&] { return LevelManager::isLevelCompleted; }, 8));
+    for (auto& tile : FindObjectOfType<CrosswordsAlgorithm>()->tileslist)
+        EXPECT_TRUE(CrosswordsAlgorithm::TileText(tile.Get())->gameObject()->activeSelf());
+    EXPECT_TRUE(UserPrefs::dailyChallengeCompletedWords.empty());
+    ASSERT_TRUE(world.RunUntil([&] { return GameManager::Instance->currentState == GameState::DAILYCHALLENGECOMPLETE; }, 4));
 }
 
 }  // namespace

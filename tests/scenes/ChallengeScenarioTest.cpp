@@ -203,7 +203,15 @@ TEST_F(ChallengeScenarioTest, DailyChallengeSolvedAcrossARestartThenTheInGameCha
     world.RunFor(0.5f);
     EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_OnDailyChallengeComplete());
     EXPECT_EQ(UserPrefs::dailyChallengeIndex, 2);
-    TapOn(GameState::DAILYCHALLENGECOMPLETE, "Card/NextButton");
+    {
+        Ref<GameObject> next(Panel(GameState::DAILYCHALLENGECOMPLETE)->transform()->Find("Card/NextButton")->gameObject());
+        TapOn(GameState::DAILYCHALLENGECOMPLETE, "Card/NextButton");
+        // Pressed again while the screen changes: the first press is the one taken.
+        for (int i = 0; i < 4 && next; ++i) {
+            world.RunFor(0.3f);
+            if (next && next->activeInHierarchy()) wltest::Tap(world, next.Get());
+        }
+    }
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 6));
     EXPECT_EQ(UserPrefs::TotalCoins, before + Constants::coinReward_OnDailyChallengeComplete());
 
@@ -218,7 +226,16 @@ TEST_F(ChallengeScenarioTest, DailyChallengeSolvedAcrossARestartThenTheInGameCha
     ASSERT_TRUE(GameObject::Find("Canvas/Hud/SideButtons/InGameChallengeButton")->activeInHierarchy());
     TapHud("SideButtons/InGameChallengeButton");
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::INGAMECHALLENGE; }, 3));
-    TapOn(GameState::INGAMECHALLENGE, "Card/FreePlayGroup/PlayButton");
+    {
+        PopUp* offer = Panel(GameState::INGAMECHALLENGE);
+        GameObject* again = offer->transform()->Find("Card/FreePlayGroup/PlayButton")->gameObject();
+        GameObject* cross = offer->transform()->Find("Card/CloseButton")->gameObject();
+        TapOn(GameState::INGAMECHALLENGE, "Card/FreePlayGroup/PlayButton");
+        // An impatient second press, then the cross, while the screen changes: the first press is the one taken.
+        Ref<GameObject> left(again), crossLeft(cross);
+        if (left && left->activeInHierarchy()) wltest::Tap(world, left.Get());
+        if (crossLeft && crossLeft->activeInHierarchy()) wltest::Tap(world, crossLeft.Get());
+    }
     ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::DAILYCHALLENGE && Ready(); }, 8));
     EXPECT_TRUE(DailyChallengeManager::isInGameChallenge());
     EXPECT_FALSE(UserPrefs::inGameChallengeAvailable);

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
@@ -129,6 +130,53 @@ TEST_F(FlowScenarioTest, ALaterLaunchGoesFromTheSplashToTheMainMenu) {
     world.RunFor(3);
     EXPECT_EQ(ActiveScene(), "GamePlay");
     EXPECT_TRUE(UserPrefs::isCareerMode());
+}
+
+TEST_F(FlowScenarioTest, TheBackKeyDuringTheLoadingScreenChangesNothing) {
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::LOADING && FindObjectOfType<Loading>(); }, 10));
+    // Pressed at every moment of the change of screen, the back key leaves the loading screen to finish its work.
+    for (int i = 0; i < 400 && State() != GameState::GAMEPLAY; ++i) {
+        Input::EnqueueKey(KeyCode::Escape, true);
+        world.Step();
+        Input::EnqueueKey(KeyCode::Escape, false);
+        world.Step();
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 5));
+    world.RunFor(5);
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    EXPECT_EQ(ActiveScene(), "GamePlay");
+    EXPECT_EQ(FindObjectOfType<Loading>(), nullptr);
+}
+
+TEST_F(FlowScenarioTest, EveryMenuButtonLeavesTheMenuPlayableWhetherItsPanelIsBuiltOrNot) {
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 10));
+    Launch();
+    ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU && !FindObjectOfType<Loading>(); }, 8));
+    for (const char* name : {"DailyRewardButton", "WheelButton"}) {
+        SCOPED_TRACE(name);
+        GameObject* button = GameObject::Find(std::string("MainMenu(Clone)/Content/") + name);
+        ASSERT_NE(button, nullptr);
+        wltest::Tap(world, button);
+        world.RunFor(1);
+        // Its panel, when there is one, and back; otherwise the menu as it was.
+        bool panelShown = false;
+        for (PopUp* p : FindObjectsOfType<PopUp>()) panelShown = panelShown || p->MenuType == State();
+        if (State() != GameState::MAINMENU) {
+            EXPECT_TRUE(panelShown) << "the state " << GameStateName(State()) << " has nothing on screen";
+            Input::EnqueueKey(KeyCode::Escape, true);
+            world.Step();
+            Input::EnqueueKey(KeyCode::Escape, false);
+            world.RunFor(1);
+        }
+        ASSERT_EQ(State(), GameState::MAINMENU);
+    }
+    GameObject* play = GameObject::Find("MainMenu(Clone)/Content/PlayButton");
+    ASSERT_TRUE(wltest::TapWhenLive(world, play));
+    EXPECT_TRUE(world.RunUntil([&] { return State() == GameState::GAMEPLAY; }, 6));
 }
 
 }  // namespace

@@ -331,4 +331,31 @@ TEST_F(PanelsScenarioTest, ResultRewardPauseBonusAndCardPanelsPlayedByTouchKeepE
     EXPECT_EQ(State(), GameState::GAMEPLAY);
 }
 
+TEST_F(PanelsScenarioTest, RateUsFromTheSettingsDuringPlayGoesBackToTheSettingsAndLeavesTheTaskInPlay) {
+    StartApp(1);
+    world.RunFor(4.1f);
+    wltest::Tap(world, GameObject::Find("IntroCanvasRoot/SkipButton"));
+    ASSERT_TRUE(world.RunUntil([&] { return InPlay(); }, 10));
+    WaitReady();
+    const int coins = UserPrefs::TotalCoins, task = UserPrefs::playingLevel;
+    // Both answers, the later one and the rating, by the pause panel's settings.
+    for (const char* answer : {"Card/LaterButton", "Card/RateButton"}) {
+        SCOPED_TRACE(answer);
+        TapHud("TopBar/PauseButton");
+        TapOn(GameState::PAUSED, "Card/MainButtons/SettingsButton");
+        TapOn(GameState::SETTINGS, "Card/RateButton");
+        ASSERT_EQ(State(), GameState::RATEUS);
+        TapOn(GameState::RATEUS, answer);
+        world.RunFor(0.5f);
+        EXPECT_EQ(State(), GameState::SETTINGS);
+        EXPECT_NE(Panel(GameState::SETTINGS), nullptr);
+        TapOn(GameState::SETTINGS, "Card/CloseButton");
+        world.RunFor(0.5f);
+        if (State() == GameState::PAUSED) TapOn(GameState::PAUSED, "Card/MainButtons/ResumeButton");
+        ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 3));
+        EXPECT_EQ(UserPrefs::TotalCoins, coins);  // no task was finished for it
+        EXPECT_EQ(UserPrefs::playingLevel, task);
+    }
+}
+
 }  // namespace

@@ -53,6 +53,7 @@ TEST(RichTextTest, ParsesTheTagsLabelsUse) {
         {"<alpha=#zz>x", {{"<alpha=#zz>x", std::nullopt, 1, 30}}},
         {"1 < 2 <color=red>!</color>", {{"1 < 2 ", std::nullopt, 1, 30}, {"!", kRed, 1, 30}}},
         {"<size=abc>x<", {{"<size=abc>x<", std::nullopt, 1, 30}}},
+        {"<size=+1e39>x", {{"<size=+1e39>x", std::nullopt, 1, 30}}},  // no float holds it
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(RichText::Parse(c.input, 30), c.runs) << c.input;
