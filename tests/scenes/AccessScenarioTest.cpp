@@ -30,6 +30,7 @@
 #include "scenes/GameScenes.h"
 #include "support/CareerPlay.h"
 #include "support/DataFolderTest.h"
+#include "support/NoDailyReward.h"
 #include "support/Player.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
@@ -50,6 +51,7 @@ class AccessScenarioTest : public wltest::DataFolderTest {
 protected:
     void SetUp() override { StartApp(); }
     void StartApp() {
+        wltest::NoDailyRewardWaiting();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();
