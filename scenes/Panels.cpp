@@ -30,6 +30,8 @@
 #include "ui/LevelSelection.h"
 #include "ui/DefinitionCard.h"
 #include "ui/PanelAnimationEvents.h"
+#include "ui/DailyRewardButton.h"
+#include "ui/DailyRewardsInterface.h"
 #include "ui/PopUp.h"
 #include "ui/PurchaseSucessPanel.h"
 #include "ui/ShineEffect.h"
@@ -578,13 +580,14 @@ void BuildBonusWords(GameObject& root) {
     // Each word found is a chip that opens its meaning; the text above stands in when there are more words.
     GameObject* chips = Node("WordButtons", found->transform(), {0, 0}, {800, 140});
     auto* grid = chips->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {250, 64};
-    grid->spacing = {14, 12};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 3;
+    // One row of thumb-sized chips: as many as the usual four words towards a reward.
+    grid->cellSize = {190, 120};
+    grid->spacing = {12, 0};
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
     grid->childAlignment = TextAnchor::MiddleCenter;
-    for (int i = 0; i < 6; ++i) {
-        Button* chip = AddButton(chips->transform(), "Word" + std::to_string(i + 1), "", {}, {250, 64},
+    for (int i = 0; i < 4; ++i) {
+        Button* chip = AddButton(chips->transform(), "Word" + std::to_string(i + 1), "", {}, {190, 120},
                                  "button_pill_secondary", nullptr);
         Ref<Button> self(chip);
         chip->onClick.AddListener([self] {
@@ -592,11 +595,11 @@ void BuildBonusWords(GameObject& root) {
             if (auto* label = self->transform()->Find("Label")) DefinitionCard::Open(label->gameObject()->GetComponent<Text>()->text());
         });
         Text* label = chip->transform()->Find("Label")->gameObject()->GetComponent<Text>();
-        label->fontSize = 34;
+        label->fontSize = 40;
         label->wrap = false;
         label->autoSize = true;
-        label->fontSizeMax = 34;
-        label->fontSizeMin = 20;
+        label->fontSizeMax = 40;
+        label->fontSizeMin = 22;
         u->bonusWordButtons.push_back(chip);
         chip->gameObject()->SetActive(false);
     }
@@ -1088,6 +1091,135 @@ void BuildDefinitionCard(GameObject& root) {
     animator->Play("Open");
 }
 
+
+// ---------------------------------------------------------------- daily reward
+
+// One day of the daily reward's row.
+void BuildRewardDay(GameObject& root) {
+    root.rectTransform()->SetSizeDelta({200, 240});
+    auto* day = root.AddComponent<DailyRewardButton>();
+    GameObject* glow = Node("Glow", root.transform(), {0, 0}, {260, 300});
+    AddImage(glow, "glow", Palette("accent_light"));
+    glow->SetActive(false);
+    GameObject* face = Node("Face", root.transform(), {0, 0}, {200, 240});
+    day->imgBackground = AddImage(face, "button_rect_secondary", Color::White(), true);
+    Ref<DailyRewardButton> self(day);
+    day->button = face->AddComponent<Button>();
+    day->button->onClick.AddListener([self] {
+        if (self) self->OnClaimButtonClick();
+    });
+    day->txtDay = Label(Node("Day", face->transform(), {0, 82}, {190, 56}), "Day 1", 38, Palette("text_light"), 0.1f);
+    day->txtDay->wrap = false;
+    day->itemIcon = AddImage(Node("Icon", face->transform(), {0, 4}, {130, 130}), "coin");
+    day->itemIcon->preserveAspect = true;
+    day->txtReward = Label(Node("Reward", face->transform(), {0, -80}, {190, 70}), "0", 40, Palette("text_light"), 0.1f);
+    day->txtReward->lineSpacing = 0.85f;
+    day->availableSprite = "sprites/button_rect_green";
+    day->claimedSprite = "sprites/button_rect_disabled";
+    day->DefaultSprite = "sprites/button_rect_secondary";
+    day->availableGlow = glow;
+}
+
+// A prize row: child 0 its icon, 1 its name, 2 its amount.
+GameObject* PrizeRow(Transform* parent, const std::string& name, Vector2 at) {
+    GameObject* row = Node(name, parent, at, {640, 120});
+    AddImage(Node("Icon", row->transform(), {-230, 0}, {110, 110}), "coin")->preserveAspect = true;
+    Text* caption = Label(Node("Name", row->transform(), {10, 0}, {330, 90}), "", 48, Palette("text_dark"));
+    caption->alignment = Text::HorizontalAlignment::Left;
+    caption->wrap = false;
+    Label(Node("Amount", row->transform(), {250, 0}, {160, 100}), "0", 64, Palette("accent_dark"), 0.06f)->wrap = false;
+    row->SetActive(false);
+    return row;
+}
+
+void BuildDailyReward(GameObject& root) {
+    Panel p = Begin(root, GameState::DAILYREWARD, "Daily Reward", {kCardWidth, 1400});
+    auto* ui = root.AddComponent<DailyRewardsInterface>();
+    Ref<DailyRewardsInterface> self(ui);
+    auto call = [self](void (DailyRewardsInterface::*method)()) {
+        return [self, method] {
+            if (self) (self.Get()->*method)();
+        };
+    };
+    CloseButton(p, p.card, p.size);
+    Body(p.card, "Message", "Come back every day for a bigger gift!", {0, 520}, {820, 80}, 44);
+    GameObject* days = Node("Days", p.card, {0, 170}, {848, 496});
+    auto* grid = days->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {200, 240};
+    grid->spacing = {16, 16};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->childAlignment = TextAnchor::UpperCenter;
+    ui->dailyRewardsGroup = days->transform();
+    ui->dailyRewardPrefab = Resources::LoadTemplate("DailyReward/Day");
+
+    GameObject* next = Node("NextReward", p.card, {0, -230}, {640, 150});
+    AddImage(next, "button_pill", Palette("overlay_dim").WithAlpha(0.55f));
+    Label(Node("Caption", next->transform(), {0, 34}, {600, 56}), "Next reward in", 38, Palette("text_light"))->wrap = false;
+    ui->txtTimeDue = Label(Node("Time", next->transform(), {0, -26}, {600, 70}), "", 58, Palette("text_light"), 0.1f);
+    ui->txtTimeDue->wrap = false;
+    ui->header = p.card->Find("Ribbon")->AsRect();
+    ui->headerHeight_IphoneX = 160;
+
+    // The prize: one item, or the gift box's three, with the video double and the claim.
+    GameObject* prize = Fill("PrizePanel", p.card);
+    AddImage(prize, "panel_bordered", Color::White(), true);
+    Body(prize->transform(), "Message", "Today's reward!", {0, 500}, {820, 90}, 58);
+    AddImage(Node("Glow", prize->transform(), {0, 160}, {700, 700}), "glow", Palette("accent_light"));
+    GameObject* single = Node("Single", prize->transform(), {0, 160}, {700, 400});
+    ui->RewardCoinsObj = PrizeRow(single->transform(), "Coins", {0, 0});
+    ui->RewardAnswersObj = PrizeRow(single->transform(), "Answers", {0, 0});
+    ui->RewardHintsObj = PrizeRow(single->transform(), "AutoAnswers", {0, 0});
+    GameObject* multiple = Node("Multiple", prize->transform(), {0, 160}, {700, 420});
+    ui->RewardCoinsObjMultiplePanel = PrizeRow(multiple->transform(), "Coins", {0, 140});
+    ui->RewardAnswersObjMultiplePanel = PrizeRow(multiple->transform(), "Answers", {0, 0});
+    ui->RewardHintsObjMultiplePanel = PrizeRow(multiple->transform(), "AutoAnswers", {0, -140});
+    multiple->SetActive(false);
+    ui->singleItemPanel = single;
+    ui->multipleItemPanel = multiple;
+    Text* unused = nullptr;
+    Button* twice = DoubleRewardButton(p, prize->transform(), {0, -200}, {680, kButtonHeight}, &unused);
+    twice->onClick.RemoveAllListeners();
+    twice->onClick.AddListener(call(&DailyRewardsInterface::OnDoubleRewardClick));
+    unused->SetText("x2");
+    ui->doubleRewardBtn = twice->gameObject();
+    Button* claim = AddButton(prize->transform(), "ClaimButton", "Claim", {0, -400}, {560, kButtonHeight},
+                              "button_pill_green", call(&DailyRewardsInterface::ClaimCurrentDayReward));
+    ui->claimBtn = claim->GetComponent<Image>();
+    ui->claimSpriteWhite = "sprites/button_pill_secondary";
+    ui->claimSpriteGreen = "sprites/button_pill_green";
+    GameObject* shut = Node("CloseButton", prize->transform(), {p.size.x / 2 - 46, p.size.y / 2 - 46}, {130, 136});
+    AddImage(shut, "button_round_primary", Color::White(), true);
+    AddImage(Node("Icon", shut->transform(), {0, 5}, {70, 70}), "icon_close", Palette("text_light"));
+    shut->AddComponent<Button>()->onClick.AddListener(call(&DailyRewardsInterface::OnCloseRewardsClick));
+    prize->SetActive(false);
+    ui->panelReward = prize;
+
+    // What the gift box holds, opened from the gift's day.
+    GameObject* box = Fill("GiftBoxPanel", p.card);
+    AddImage(box, "panel_bordered", Color::White(), true);
+    Hero(box->transform(), "gift_color", {0, 300}, 260, Palette("accent_light"));
+    Body(box->transform(), "Message", "The gift box holds:", {0, 80}, {820, 80}, 50);
+    ui->coinsTxt = Body(box->transform(), "Coins", "", {0, -30}, {700, 80}, 54);
+    ui->hintsTxt = Body(box->transform(), "AutoAnswers", "", {0, -130}, {700, 80}, 54);
+    ui->answersTxt = Body(box->transform(), "Answers", "", {0, -230}, {700, 80}, 54);
+    Ref<GameObject> boxRef(box);
+    AddButton(box->transform(), "OkButton", "OK", {0, -420}, {460, kButtonHeight}, "button_pill_primary", [boxRef] {
+        if (boxRef) boxRef->SetActive(false);
+    });
+    box->SetActive(false);
+    ui->boxPanel = box;
+
+    // Where the items fly: from the prize to the counters.
+    ui->coinsStart = ui->RewardCoinsObj->transform()->Find("Icon");
+    ui->hintStart = ui->RewardHintsObj->transform()->Find("Icon");
+    ui->ansStart = ui->RewardAnswersObj->transform()->Find("Icon");
+    ui->coinsEnd = CoinTarget(root.transform());
+    ui->hintEnd = ui->coinsEnd;
+    ui->ansEnd = ui->coinsEnd;
+    Finish(p);
+}
+
 struct Entry {
     const char* path;
     GameState state;
@@ -1112,6 +1244,7 @@ const std::vector<Entry>& Entries() {
         {"Panels/SurpriseCard", GameState::SELECTCARD, true, BuildSurpriseCard},
         {"Panels/SpecialOffersPanel", GameState::SPECIALOFFER, false, BuildSpecialOffer},
         {"Panels/Store", GameState::STORE, true, BuildStore},
+        {"Panels/DailyReward", GameState::DAILYREWARD, true, BuildDailyReward},
         {"Panels/PurchaseSuccess", GameState::PURCHASESUCCESS, false, BuildPurchaseSuccess},
         // Kept under the store and the no-video notice, which close back to it.
         {"Panels/LevelSelection", GameState::LEVEL_SELECTION_MENU, true, BuildLevelSelection},
@@ -1127,6 +1260,7 @@ void RegisterPanelTemplates() {
         Resources::RegisterTemplate(e.path, MakeTemplate(name, e.build));
     }
     Resources::RegisterTemplate("Store/PackEntry", MakeTemplate("PackEntry", BuildPackEntry));
+    Resources::RegisterTemplate("DailyReward/Day", MakeTemplate("Day", BuildRewardDay));
     Resources::RegisterTemplate("Panels/LevelSelection/Entry", MakeTemplate("LevelEntry", BuildLevelEntry));
     Resources::RegisterTemplate(DefinitionCard::TemplatePath, MakeTemplate("DefinitionCard", BuildDefinitionCard));
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AllGAEvents.h"
+#include "services/DailyRewards.h"
 #include "services/GAManager.h"
 #include "ui/IntroScene.h"
 #include "ui/SoundManager.h"
@@ -101,7 +102,9 @@ void MainMenuScript::Start() {
         Play(SoundNames::MAINMENUSPINSOUND);
         if (isFirstTime) {
             isFirstTime = false;
-            // The daily rewards look for a waiting reward here and open their panel by "ShowDailyRewardPanel".
+            DailyRewards* rewards = DailyRewards::instance();
+            rewards->CheckRewards();
+            if (rewards->availableReward > 0) Invoke("ShowDailyRewardPanel", 0.35f);
         }
     }
 

@@ -63,7 +63,7 @@ public:
     static bool GetKey(KeyCode key) { return held_[Index(key)]; }
     static bool GetKeyDown(KeyCode key) { return down_[Index(key)]; }
     static bool GetKeyUp(KeyCode key) { return up_[Index(key)]; }
-    // Either Control, Shift or Alt key held.
+    // Whether either Control (Shift, Alt) key is held.
     static bool controlHeld() { return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl); }
     static bool shiftHeld() { return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift); }
     static bool altHeld() { return GetKey(KeyCode::LeftAlt) || GetKey(KeyCode::RightAlt); }

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,12 +22,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/Stores.h"
 #include "platform/engine/Input.h"
+#include "platform/render/HeadlessBackend.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/CareerPlay.h"
 #include "support/DataFolderTest.h"
+#include "support/NoDailyReward.h"
 #include "support/Player.h"
 #include "board/LetterButton.h"
 #include "board/LetterContainer.h"
@@ -46,6 +51,7 @@ class AccessScenarioTest : public wltest::DataFolderTest {
 protected:
     void SetUp() override { StartApp(); }
     void StartApp() {
+        wltest::NoDailyRewardWaiting();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();
@@ -371,6 +377,57 @@ TEST_F(AccessScenarioTest, AGameExportedFromTheSettingsComesBackWholeInAFreshDat
     EXPECT_EQ(UserPrefs::TotalCoins, coins);
     std::ifstream in(dir / "settings.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+}
+
+// Pictures of the career with large text and with high contrast, and of a definition card, at two phone sizes.
+TEST_F(AccessScenarioTest, Screenshots) {
+    const char* folder = std::getenv("WL_ACCESS_SHOTS");
+    if (!folder) GTEST_SKIP() << "set WL_ACCESS_SHOTS to a folder to write the pictures";
+    std::filesystem::create_directories(folder);
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        for (const char* look : {"large_text", "high_contrast"}) {
+            Restart();
+            HeadlessBackend backend(w, h);
+            ASSERT_TRUE(backend.ok());
+            auto& settings = Stores::Settings();
+            settings.SetBool("isFirstlaunch", false);
+            settings.SetInt("TextSize", std::string(look) == "large_text" ? 2 : 0);
+            settings.SetBool("HighContrast", std::string(look) == "high_contrast");
+            settings.SetBool("ShapeFeedback", true);
+            settings.SetInt("playingLevel", 3);  // a task that shows all its rows: TO and NOT
+            StartApp();
+            ASSERT_TRUE(world.RunUntil([&] { return State() == GameState::MAINMENU; }, 6));
+            TapNamed("PlayButton");
+            ASSERT_TRUE(world.RunUntil([&] { return InPlay(); }, 6));
+            world.RunFor(4);  // the rows and the wheel in place (the early tasks' pointing hand keeps moving)
+            if (!wltest::RowShown("NOT")) {
+                wltest::DragWord(world, "NOT");
+                world.RunFor(1.5f);
+            }
+            ASSERT_TRUE(world.RunUntil([&] { return wltest::RowShown("NOT"); }, 4));
+            world.RunFor(2.5f);
+            auto shot = [&](const std::string& what) {
+                backend.BeginFrame(Color::Black());
+                Canvas::RenderAll(backend);
+                backend.Present();
+                EXPECT_TRUE(backend.SaveScreenshot(std::string(folder) + "/" + what + "_" + std::to_string(w) + "x" +
+                                                   std::to_string(h) + ".png"));
+            };
+            shot(std::string("career_") + look);
+            ASSERT_NE(Row("NOT"), nullptr);
+            wltest::Tap(world, Row("NOT"));
+            ASSERT_EQ(CardWord(), "NOT");
+            shot(std::string("definition_") + look);
+            Key(KeyCode::Escape);
+            // The bonus words as buttons.
+            wltest::DragWord(world, "ON");
+            world.RunFor(1.5f);
+            wltest::Tap(world, GameObject::Find("Canvas/Hud/SideButtons/BonusButton"));
+            world.RunFor(1.5f);
+            shot(std::string("bonus_words_") + look);
+            Key(KeyCode::Escape);
+        }
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
 #include "support/CareerPlay.h"
+#include "support/NoDailyReward.h"
 #include "support/Player.h"
 #include "ui/PopUp.h"
 
@@ -88,6 +89,7 @@ void PlayUntilKilled(const std::string& folder) {
     Application::SetDataPath(WL_TEST_DATA_DIR);
     Application::SetPersistentDataPath(folder);
     Stores::Open(folder);
+    wltest::NoDailyRewardWaiting();
     game_scenes::RegisterAll();
     // Tasks are played at some fifty times a player's speed (the start at full speed): kills land among frames as
     // they would in play, and the writes of one step still finish before a player could earn the next thing.

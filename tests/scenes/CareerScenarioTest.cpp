@@ -34,6 +34,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
+#include "support/NoDailyReward.h"
 #include "support/CareerPlay.h"
 #include "support/FileSizeLimit.h"
 #include "support/Player.h"
@@ -57,6 +58,7 @@ protected:
     }
     void StartApp() {
         if (!shots.empty()) backend = std::make_unique<HeadlessBackend>(540, 960);
+        wltest::NoDailyRewardWaiting();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();

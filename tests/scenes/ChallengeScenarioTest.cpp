@@ -23,6 +23,7 @@
 #include "scenes/GameScenes.h"
 #include "support/CareerPlay.h"
 #include "support/DataFolderTest.h"
+#include "support/NoDailyReward.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
 #include "ui/Loading.h"
@@ -37,6 +38,7 @@ class ChallengeScenarioTest : public wltest::DataFolderTest {
 protected:
     void StartApp() {
         AdNetwork::Install(std::make_unique<HouseAdNetwork>(HouseAdSettings{0, 0.5f, 7}));
+        wltest::NoDailyRewardWaiting();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();

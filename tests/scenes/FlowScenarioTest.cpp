@@ -9,6 +9,7 @@
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
+#include "support/NoDailyReward.h"
 #include "support/Player.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/IntroScene.h"
@@ -33,6 +34,7 @@ protected:
     void Launch() {
         Restart();
         analytics = &wltest::RecordingAnalytics::Install();
+        wltest::NoDailyRewardWaiting();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();  // the scene is built at the end of this frame

@@ -30,6 +30,7 @@
 #include "scenes/GameScenes.h"
 #include "support/CareerPlay.h"
 #include "support/DataFolderTest.h"
+#include "support/NoDailyReward.h"
 #include "support/Player.h"
 #include "support/RecordingAnalytics.h"
 #include "ui/Hud.h"
@@ -58,6 +59,7 @@ protected:
         backend = std::make_unique<HeadlessBackend>(width, height);
         size = std::to_string(width) + "x" + std::to_string(height);
         analytics = &wltest::RecordingAnalytics::Install();
+        wltest::NoDailyRewardWaiting();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();

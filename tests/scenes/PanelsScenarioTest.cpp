@@ -28,6 +28,7 @@
 #include "scenes/GameScenes.h"
 #include "services/CoinMoveEffect.h"
 #include "support/DataFolderTest.h"
+#include "support/NoDailyReward.h"
 #include "support/CareerPlay.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
@@ -43,6 +44,7 @@ protected:
     // The game from its first scene on the house network with `fillRate` (1: `--ads house`, 0: `--ads none`).
     void StartApp(float fillRate) {
         AdNetwork::Install(std::make_unique<HouseAdNetwork>(HouseAdSettings{fillRate, 0.5f, 7}));
+        wltest::NoDailyRewardWaiting();
         game_scenes::RegisterAll();
         SceneManager::LoadScene(game_scenes::kStartScene);
         world.Step();

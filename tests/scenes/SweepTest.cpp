@@ -31,6 +31,7 @@
 #include "ui/MainMenuAnimHandler.h"
 #include "ui/MainMenuScript.h"
 #include "ui/MenuManager.h"
+#include "ui/DailyRewardsInterface.h"
 #include "ui/PopUp.h"
 #include "ui/PurchaseSucessPanel.h"
 #include "ui/StorePopup.h"
@@ -249,6 +250,21 @@ TEST_F(SweepTest, EveryTemplateInstantiatesWithItsParts) {
               EXPECT_TRUE(s->specialOffer_coinsTxt && s->specialOffer_hintsTxt && s->specialOffer_ansTxt);
               EXPECT_TRUE(s->specialOffer_oldPriceTxt && s->specialOffer_purchaseButtonTxt && s->coinEffectStart && s->coinEffectEnd);
               EXPECT_TRUE(s->topButtons && s->topButtons->children().size() >= 2);
+          }}},
+        {"Panels/DailyReward",
+         {GameState::DAILYREWARD, {"Card/CloseButton", "Card/PrizePanel/ClaimButton", "Card/PrizePanel/DoubleRewardButton",
+                                   "Card/PrizePanel/CloseButton", "Card/GiftBoxPanel/OkButton"},
+          [](PopUp& u) {
+              auto* d = u.GetComponent<DailyRewardsInterface>();
+              ASSERT_NE(d, nullptr);
+              EXPECT_TRUE(d->dailyRewardPrefab && d->dailyRewardsGroup && d->panelReward && d->singleItemPanel &&
+                          d->multipleItemPanel && d->boxPanel && d->txtTimeDue && d->claimBtn && d->doubleRewardBtn);
+              EXPECT_TRUE(d->RewardCoinsObj && d->RewardAnswersObj && d->RewardHintsObj && d->RewardCoinsObjMultiplePanel &&
+                          d->RewardAnswersObjMultiplePanel && d->RewardHintsObjMultiplePanel);
+              EXPECT_TRUE(d->coinsTxt && d->hintsTxt && d->answersTxt && d->coinsStart && d->coinsEnd && d->hintStart &&
+                          d->hintEnd && d->ansStart && d->ansEnd);
+              for (auto* row : {&d->RewardCoinsObj, &d->RewardCoinsObjMultiplePanel})
+                  EXPECT_EQ((*row)->transform()->children().size(), 3u);
           }}},
         {"Panels/PurchaseSuccess",
          {GameState::PURCHASESUCCESS, {"Card/OkButton"},
