@@ -90,5 +90,5 @@ private:
 
     int _tutorialIndex = 0;
     wl::RoutineHandle fade_;
-    wl::Connection nextWord_;
+    wl::Connection nextWord_, descriptionClosed_;
 };
