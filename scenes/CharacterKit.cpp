@@ -22,19 +22,10 @@ namespace {
 
 // The face sprite is 420 px; the character's head is 230 canvas units across.
 constexpr float kFace = 230;
-constexpr float kPx = kFace / 420;
 
 SpriteRef S(const std::string& name) { return Resources::Load<Sprite>("sprites/" + name); }
 
-// A part placed by its centre in the face picture's pixels (origin top-left).
-GameObject* Part(const std::string& name, Transform* face, float x, float y, float w, float h, const std::string& sprite) {
-    GameObject* go = Node(name, face, {(x - 210) * kPx, (210 - y) * kPx}, {w * kPx, h * kPx});
-    Image* img = AddImage(go, sprite);
-    img->raycastTarget = false;
-    return go;
-}
-
-ExpressionEnum Face(const std::string& name) {
+ExpressionEnum FaceNamed(const std::string& name) {
     static const std::map<std::string, ExpressionEnum> names = {
         {"Normal", ExpressionEnum::Normal},         {"Joyful", ExpressionEnum::Joyful},
         {"Frustrated", ExpressionEnum::Frustrated}, {"Angry", ExpressionEnum::Angry},
@@ -111,10 +102,49 @@ std::vector<ExpressionManager::ExpressionOnGameState> Lines() {
             const std::string text = line.value("text", "");
             // Without its clip a line still shows, for about as long as it would take to say.
             float length = clip ? clip->length() : 0.5f + 0.06f * static_cast<float>(text.size());
-            entry.detail.push_back({text, clip, length, Face(line.value("expression", "Normal"))});
+            entry.detail.push_back({text, clip, length, FaceNamed(line.value("expression", "Normal"))});
         }
     }
     return out;
+}
+
+Face BuildFace(Transform* parent, Vector2 at, float size) {
+    GameObject* faceGo = Node("Face", parent, at, {size, size});
+    Face f;
+    f.face = AddImage(faceGo, "char_face_calm");
+    f.face->raycastTarget = false;
+    Transform* F = faceGo->transform();
+    const float k = size / 420;
+    auto part = [&](const std::string& name, float x, float y, float w, float h, const std::string& sprite) {
+        GameObject* go = Node(name, F, {(x - 210) * k, (210 - y) * k}, {w * k, h * k});
+        Image* img = AddImage(go, sprite);
+        img->raycastTarget = false;
+        return img;
+    };
+    for (float x : {150.0f, 270.0f}) {
+        f.eyes.push_back(part("EyeWhite", x, 215, 96, 112, "char_eye_white"));
+        f.pupils.push_back(part("Pupil", x, 222, 48, 48, "char_pupil"));
+        f.lids.push_back(part("EyeLid", x, 215, 96, 112, "char_eyelid_open"));
+    }
+    f.mouth = part("Mouth", 210, 320, 160, 110, "char_mouth_closed");
+    f.root = faceGo;
+    return f;
+}
+
+LipSync* BuildTalkingHead(Transform* parent, Vector2 at, float size) {
+    Face f = BuildFace(parent, at, size);
+    auto* voice = f.root->AddComponent<AudioSource>();
+    voice->SetPlayOnAwake(false);
+    auto* lip = f.root->AddComponent<LipSync>();
+    lip->mouth = f.mouth;
+    lip->audioSource = voice;
+    lip->SetShapes(S("char_mouth_closed"), S("char_mouth_low"), S("char_mouth_mid"), S("char_mouth_high"));
+    auto* eyes = f.root->AddComponent<EyeController>();
+    eyes->face = f.face;
+    eyes->eyeLids.assign(f.lids.begin(), f.lids.end());
+    eyes->pupils.assign(f.pupils.begin(), f.pupils.end());
+    eyes->closedLid = S("char_eyelid_closed");
+    return lip;
 }
 
 ExpressionManager* BuildCareerCharacter(Transform* canvas) {
@@ -122,21 +152,15 @@ ExpressionManager* BuildCareerCharacter(Transform* canvas) {
     GameObject* teacher = Node("Teacher", canvas, {-140, 330}, {kFace, kFace});
     teacher->rectTransform()->SetAnchors({1, 0}, {1, 0});
     GameObject* character = Node("Character", teacher->transform(), {0, 0}, {kFace, kFace});
-    GameObject* faceGo = Node("Face", character->transform(), {0, 0}, {kFace, kFace});
-    Image* face = AddImage(faceGo, "char_face_calm");
-    face->raycastTarget = false;
-    Transform* F = faceGo->transform();
-    std::vector<Ref<Image>> eyes, lids, pupils;
-    for (float x : {150.0f, 270.0f}) {
-        eyes.push_back(Part("EyeWhite", F, x, 215, 96, 112, "char_eye_white")->GetComponent<Image>());
-        pupils.push_back(Part("Pupil", F, x, 222, 48, 48, "char_pupil")->GetComponent<Image>());
-        lids.push_back(Part("EyeLid", F, x, 215, 96, 112, "char_eyelid_open")->GetComponent<Image>());
-    }
-    GameObject* mouth = Part("Mouth", F, 210, 320, 160, 110, "char_mouth_closed");
+    Face f = BuildFace(character->transform(), {0, 0}, kFace);
+    Image* face = f.face;
+    std::vector<Ref<Image>> eyes(f.eyes.begin(), f.eyes.end()), lids(f.lids.begin(), f.lids.end()),
+        pupils(f.pupils.begin(), f.pupils.end());
+    Image* mouthImage = f.mouth;
 
     // The bubble stands over the head, inside the strip between the wheel and the screen's right edge.
     GameObject* bubble = Node("Bubble", character->transform(), {-10, 235}, {250, 210});
-    AddImage(bubble, "panel_rounded", Palette("panel"));
+    AddImage(bubble, "speech_bubble");
     Text* line = AddText(Node("Message", bubble->transform(), {0, 0}, {226, 190}), "", 32, Palette("text_dark"));
     line->raycastTarget = false;
     line->autoSize = true;
@@ -147,7 +171,7 @@ ExpressionManager* BuildCareerCharacter(Transform* canvas) {
     auto* voice = character->AddComponent<AudioSource>();
     voice->SetPlayOnAwake(false);
     auto* lip = character->AddComponent<LipSync>();
-    lip->mouth = mouth->GetComponent<Image>();
+    lip->mouth = mouthImage;
     lip->audioSource = voice;
     auto* eyeCtl = character->AddComponent<EyeController>();
     eyeCtl->face = face;

@@ -3,9 +3,21 @@
 #pragma once
 
 #include "platform/engine/Transform.h"
+#include "platform/ui/LipSync.h"
 #include "story/ExpressionManager.h"
 
 namespace CharacterKit {
+
+// Nell's face: the head, the eyes with their pupils and lids, and the mouth.
+struct Face {
+    wl::GameObject* root = nullptr;
+    wl::Image* face = nullptr;
+    std::vector<wl::Image*> eyes, pupils, lids;
+    wl::Image* mouth = nullptr;
+};
+Face BuildFace(wl::Transform* parent, wl::Vector2 at, float size);
+// A face that speaks: its lip-sync, voice and eyes (the intro's narrator).
+wl::LipSync* BuildTalkingHead(wl::Transform* parent, wl::Vector2 at, float size);
 
 // Builds the character at the bottom right of `canvas`, beside the wheel and above the item buttons.
 ExpressionManager* BuildCareerCharacter(wl::Transform* canvas);

@@ -155,6 +155,7 @@ GameObject* GamePlayScene::Build() {
     GameObject* bg = Fill("Background", root);
     Image* bgImage = AddImage(bg, "bg_meadow");
     bg->AddComponent<BackgroundCover>();
+    if (StoryKit::StreetForTask(UserPrefs::playingLevel)) StoryKit::BuildTraffic(bg->transform());
     // A soft veil keeps the rows readable on every chapter's picture.
     // High contrast calms the picture behind the rows and the wheel.
     AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(UserPrefs::isHighContrast ? 0.6f : 0.08f));

@@ -8,11 +8,17 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/timeline/TimelineDirector.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Resources.h"
+#include "story/TimelineTracks.h"
+#include <nlohmann/json.hpp>
 #include "scenes/ChallengeScene.h"
+#include "scenes/CharacterKit.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
+#include "ui/BackgroundCover.h"
 #include "ui/IntroScene.h"
 
 using namespace wl;
@@ -41,26 +47,43 @@ void BuildIntro() {
     for (int i = 0; i < 4; ++i) {
         GameObject* slide = Fill(std::string("Slide") + std::to_string(i + 1), panel->transform());
         AddImage(slide, slides[i]);
+        // The slides are painted at 9:16: other screens crop them rather than stretch them.
+        slide->AddComponent<BackgroundCover>();
         slide->SetActive(false);
         auto* track = director->AddTrack<ActivationTrack>();
         track->target = slide;
         track->clips.push_back({i * 7.0, 7.0});
     }
-    // The story lines, each fading in and out over its clip.
+    // The story lines, each fading in and out over its clip with the band behind it, spoken by Nell.
     GameObject* band = Node("StoryBand", panel->transform(), {0, -700}, {1000, 300});
-    AddImage(band, "panel_rounded", Palette("overlay_dim").WithAlpha(0.7f));
-    Text* story = AddText(Node("StoryText", band->transform(), {0, 0}, {920, 260}), "", 50, Palette("text_light"));
+    GameObject* boxGo = Fill("Box", band->transform());
+    auto* box = boxGo->AddComponent<CanvasGroup>();
+    box->alpha = 0;
+    AddImage(boxGo, "panel_rounded", Palette("overlay_dim").WithAlpha(0.7f));
+    LipSync* narrator = CharacterKit::BuildTalkingHead(boxGo->transform(), {-400, 0}, 200);
+    Text* story = AddText(Node("StoryText", band->transform(), {90, 0}, {760, 260}), "", 50, Palette("text_light"));
+    story->color.a = 0;
     story->SetMaterialColor("_UnderlayColor", Palette("text_outline").WithAlpha(0.8f));
     story->SetMaterialFloat("_UnderlayDilate", 0.2f);
-    auto* subtitles = director->AddTrack<CallbackTrack>();
-    subtitles->clips = {{1.0, 12.5, 0.8, 0.8}, {14.0, 13.0, 0.8, 0.8}};
-    Ref<Text> storyRef(story);
-    subtitles->onEnter = [storyRef](size_t i) {
-        if (storyRef && i < Constants::storyText.size()) storyRef->SetText(Constants::storyText[i]);
-    };
-    subtitles->onWeight = [storyRef](size_t, float w) {
-        if (storyRef) storyRef->color.a = w;
-    };
+    auto* writer = band->AddComponent<TimelineTextTypeWriter>();
+    writer->text = story;
+    writer->box = box;
+    auto* speaker = band->AddComponent<SalsaTimelineAudioPlayer>();
+    speaker->salsa = narrator;
+
+    auto* subtitles = director->AddTrack<SubtitleTrack>();
+    subtitles->binding = writer;
+    auto* voice = director->AddTrack<SalsaAudioTrack>();
+    voice->binding = speaker;
+    const double starts[] = {1.0, 14.0}, lengths[] = {12.5, 13.0};
+    auto lines = Resources::LoadJson("story/lines");
+    for (size_t i = 0; i < Constants::storyText.size() && i < 2; ++i) {
+        subtitles->AddSubtitle(starts[i], lengths[i], 0.8, 0.8, Constants::storyText[i], Palette("text_light"));
+        std::shared_ptr<AudioClip> clip;
+        if (lines && lines->contains("intro") && i < (*lines)["intro"].size())
+            clip = Resources::Load<AudioClip>("audio/voice_" + (*lines)["intro"][i].value("id", ""));
+        voice->AddLine(starts[i] + 0.4, lengths[i] - 0.4, clip);
+    }
 
     Ref<IntroScene> introRef(intro);
     Button* skip = AddButton(canvas->transform(), "SkipButton", "Skip", {360, 820}, {280, 110}, "button_pill_secondary",

@@ -1,6 +1,7 @@
 // StoryKit: the story panel's layout and wiring.
 #include "scenes/StoryKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Constants.h"
@@ -12,17 +13,65 @@
 #include "platform/ui/Image.h"
 #include "scenes/UiKit.h"
 #include "story/ExpressionManager.h"
+#include "story/NPCCarController.h"
 
 using namespace wl;
 using namespace ui_kit;
 
 namespace StoryKit {
 
+namespace {
+
+// The chapter's theme, as the career backgrounds choose it: meadow, town, dusk, seaside.
+size_t Theme(int task) {
+    const int chapter = static_cast<int>(std::ceil(static_cast<float>(task + 1) / static_cast<float>(Constants::subLevelsInLevel())));
+    return chapter < 3 ? 0 : chapter < 8 ? 1 : static_cast<size_t>((chapter - 5) / 10 + 2) % 4;
+}
+
+GameObject* At(const std::string& name, Transform* parent, Vector2 anchor) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    go->rectTransform()->SetAnchors(anchor, anchor);
+    go->rectTransform()->SetSizeDelta({10, 10});
+    return go;
+}
+
+// One car: its body and two wheels that turn as it drives.
+void BuildCar(GameObject& root, const std::string& body, float speed) {
+    root.rectTransform()->SetSizeDelta({230, 115});
+    Image* shell = AddImage(&root, body);
+    shell->raycastTarget = false;
+    auto* driver = root.AddComponent<NPCCarController>();
+    driver->speed = speed;
+    driver->tyreSpeed = speed * 360 / (3.14159f * 56);  // rolls without sliding: a turn per wheel round
+    for (float x : {-70.0f, 72.0f}) {
+        GameObject* wheel = Node("Wheel", root.transform(), {x, -42}, {56, 56});
+        AddImage(wheel, "car_wheel")->raycastTarget = false;
+        driver->tyres.push_back(wheel->transform());
+    }
+}
+
+}  // namespace
+
 std::string ClipForTask(int task) {
     static const char* themes[] = {"meadow", "town", "dusk", "seaside"};
-    const int chapter = static_cast<int>(std::ceil(static_cast<float>(task + 1) / static_cast<float>(Constants::subLevelsInLevel())));
-    size_t index = chapter < 3 ? 0 : chapter < 8 ? 1 : static_cast<size_t>((chapter - 5) / 10 + 2) % 4;
-    return std::string("video/chapter_") + themes[index] + ".webm";
+    return std::string("video/chapter_") + themes[Theme(task)] + ".webm";
+}
+
+bool StreetForTask(int task) { return Theme(task) == 1; }
+
+NPCCarSpawner* BuildTraffic(Transform* background) {
+    // The town's road runs along the picture's lower edge, about 15 % up; the cars enter and leave off screen.
+    GameObject* street = Fill("Street", background);
+    auto* spawner = street->AddComponent<NPCCarSpawner>();
+    spawner->paths.push_back({At("StreetStart", street->transform(), {-0.15f, 0.15f})->transform(),
+                              At("StreetEnd", street->transform(), {1.15f, 0.15f})->transform()});
+    static const char* bodies[] = {"car_red", "car_blue", "car_yellow"};
+    const std::string body = bodies[static_cast<size_t>(std::max(0, UserPrefs::playingLevel)) % 3];
+    spawner->cars.push_back(MakeTemplate("Story/Car", [body](GameObject& root) { BuildCar(root, body, 170); }));
+    spawner->spawnCarsAtStart = 3;
+    spawner->spawnDelay = 2.5f;
+    spawner->carParent = street->transform();
+    return spawner;
 }
 
 LevelDescription* BuildLevelDescription() {

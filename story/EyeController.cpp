@@ -16,6 +16,10 @@ void EyeController::SetLid(size_t i, SpriteRef sprite) {
 }
 
 void EyeController::Start() {
+    // Lids not set by an expression keep the sprites they were built with.
+    lids_.resize(std::max(lids_.size(), eyeLids.size()));
+    for (size_t i = 0; i < eyeLids.size(); ++i)
+        if (!lids_[i] && eyeLids[i]) lids_[i] = eyeLids[i]->sprite;
     for (auto& p : pupils) home_.push_back(p ? p->rectTransform()->anchoredPosition() : Vector2{});
     ScheduleBlink();
 }

@@ -42,6 +42,10 @@ void TimelineDirector::Awake() {
 }
 
 void TimelineDirector::Play() {
+    if (!graphStarted_) {
+        graphStarted_ = true;
+        for (auto& t : tracks) t->OnGraphStart();
+    }
     state_ = PlayState::Playing;
     EvaluateAll();
 }
@@ -51,6 +55,7 @@ void TimelineDirector::Pause() { state_ = PlayState::Paused; }
 void TimelineDirector::Stop() {
     state_ = PlayState::Paused;
     time_ = 0;
+    graphStarted_ = false;
     for (auto& t : tracks) t->OnStop();
 }
 

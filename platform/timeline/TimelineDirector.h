@@ -28,6 +28,8 @@ public:
     std::vector<TimelineClip> clips;
     // Applies the track at the playhead; called every frame while playing and once when stopped.
     virtual void Evaluate(double time) = 0;
+    // A playback begins (Play after a Stop, or the first Play): a track makes its clips' playable copies here.
+    virtual void OnGraphStart() {}
     virtual void OnStop() {}
 };
 
@@ -81,6 +83,7 @@ private:
     void EvaluateAll();
     double time_ = 0;
     PlayState state_ = PlayState::Paused;
+    bool graphStarted_ = false;
 };
 
 }  // namespace wl
