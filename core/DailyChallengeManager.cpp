@@ -47,17 +47,6 @@ std::string WithoutSpaces(std::string text) {
     return text;
 }
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(',', start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return pieces;
-        start = at + 1;
-    }
-}
-
 void EraseAll(std::string& text, const std::string& what) {
     for (size_t at; (at = text.find(what)) != std::string::npos;) text.erase(at, what.size());
 }
@@ -150,7 +139,7 @@ void DailyChallengeManager::InitLevel() {
     UserPrefs::completedTasksCount_InCurrentLevel = 0;
     UserPrefs::totalTasksCount_InCurrentLevel = 1;
     if (CrosswordsAlgorithm* board = Board()) {
-        board->words = Split(record->word);
+        board->words = SplitList(record->word, ',');
         board->textToSave(record->arrangement);
         board->gameObject()->SetActive(true);
     } else {
@@ -169,8 +158,8 @@ void DailyChallengeManager::GetNextTask() {
     featureAnswers_InCurrentChallengeTask.clear();
     allLetters = currentChallenge_Task.Letters;
 
-    const std::vector<std::string> words = Split(currentChallenge_Task.word);
-    const std::vector<std::string> answers = Split(currentChallenge_Task.answer);
+    const std::vector<std::string> words = SplitList(currentChallenge_Task.word, ',');
+    const std::vector<std::string> answers = SplitList(currentChallenge_Task.answer, ',');
     wordCompleted = 0;
     {
         const std::string& text = currentChallenge_Task.wordcompleted;
@@ -196,7 +185,7 @@ void DailyChallengeManager::GetNextTask() {
         }
         featureAnswers_InCurrentChallengeTask.push_back(i < answers.size() ? answers[i] : "");
     }
-    feature_Hint = Split(currentChallenge_Task.hint);
+    feature_Hint = SplitList(currentChallenge_Task.hint, ',');
     GetNextWord(true);
 }
 
