@@ -9,6 +9,7 @@
 #include "board/WordContainer.h"
 #include "board/WordsEffects.h"
 #include "core/Constants.h"
+#include "core/FlowSteps.h"
 #include "core/GameManager.h"
 #include "services/SpecialOffersDetails.h"
 #include "core/LevelManager.h"
@@ -24,6 +25,11 @@
 #include "ui/Hud.h"
 #include "ui/SoundManager.h"
 
+using flow_steps::Lower;
+using flow_steps::PlaySound;
+using flow_steps::SceneHud;
+using flow_steps::Upper;
+
 namespace {
 
 wl::StaticReset reset{[] {
@@ -32,16 +38,6 @@ wl::StaticReset reset{[] {
     DailyChallengeManager::onWordTryUpdate.Clear();
 }};
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string WithoutSpaces(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text;
@@ -49,16 +45,6 @@ std::string WithoutSpaces(std::string text) {
 
 void EraseAll(std::string& text, const std::string& what) {
     for (size_t at; (at = text.find(what)) != std::string::npos;) text.erase(at, what.size());
-}
-
-Hud* SceneHud() {
-    if (Reference::Instance)
-        if (auto* hud = dynamic_cast<Hud*>(Reference::Instance->Hud.Get())) return hud;
-    return wl::FindObjectOfType<Hud>(true);
-}
-
-void PlaySound(SoundNames sound) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
 }
 
 void Log(const std::string& event) { GAManager::Instance().LogDesignEvent(event); }
@@ -317,14 +303,9 @@ void DailyChallengeManager::ShowWheel() {
     if (totalTryCount % 8 == 0 && hud) hud->ActiveSkipLevelButton();
 }
 
-void DailyChallengeManager::ResetCurrentWord() {
-    if (Hud* hud = SceneHud()) hud->ResetTextFields();
-}
+void DailyChallengeManager::ResetCurrentWord() { flow_steps::ResetCurrentWord(); }
 
-void DailyChallengeManager::ResetInteraction() {
-    if (CurveGenerator::Instance) CurveGenerator::Instance->freezLine = false;
-    if (Hud* hud = SceneHud()) hud->ResetCurrentWord();
-}
+void DailyChallengeManager::ResetInteraction() { flow_steps::ResetInteraction(); }
 
 // ---- letters and hints
 
