@@ -27,7 +27,6 @@
 #include "services/AllGAEvents.h"
 #include "services/GAManager.h"
 #include "ui/Hud.h"
-#include "ui/SoundManager.h"
 
 using flow_steps::Lower;
 using flow_steps::PlaySound;
