@@ -5,7 +5,7 @@
 
 #include "board/CurveGenerator.h"
 #include "core/Reference.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "ui/Hud.h"
 #include "ui/SoundManager.h"
 
