@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
+#include "story/LevelDescription.h"
 
 namespace bench {
 
@@ -68,6 +69,9 @@ public:
         wl::SceneManager::LoadScene("GamePlay");
         world.Step();
         world.RunFor(settleSeconds);
+        // The task's story panel, read and closed: the benchmarks measure the board behind it.
+        if (auto* story = wl::FindObjectOfType<LevelDescription>()) story->OnClickContinue();
+        world.Step();
         return gm;
     }
     bool ok() const { return !dir_.empty(); }
