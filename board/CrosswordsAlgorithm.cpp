@@ -233,8 +233,14 @@ bool CrosswordsAlgorithm::ParseArrangement(const std::string& text, std::vector<
             why = where + " has no word";
         } else {
             CrossedWord word(fields[0], fields[1]);
+            // A board is a few dozen cells across; a position far beyond that is damage, and one near the ends of
+            // int would overflow when the word's cells are counted from it.
+            constexpr int kFarthest = 10000;
             if (!ParseInt(fields[2], word.StartingPosition.X) || !ParseInt(fields[3], word.StartingPosition.Y)) {
                 why = where + " has a position that is not a whole number";
+            } else if (word.StartingPosition.X < -kFarthest || word.StartingPosition.X > kFarthest ||
+                       word.StartingPosition.Y < -kFarthest || word.StartingPosition.Y > kFarthest) {
+                why = where + " has a position beyond " + std::to_string(kFarthest) + " cells";
             } else {
                 word.WordDirection = fields[4] == "Horizontal" ? Direction::Horizontal : Direction::Vertical;
                 out.push_back(std::move(word));

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/GAManager.h"
+#include "story/LevelDescription.h"
 #include "ui/Hud.h"
 #include "ui/SubMenuManager.h"
 
@@ -57,9 +58,13 @@ void TutorialManager::OnDestroy() {
 
 void TutorialManager::OnEnable() {
     nextWord_ = LevelManager::onGetNextWord.Subscribe([this] { OnGetNewWord(); });
+    descriptionClosed_ = LevelDescription::onClickContinue.Subscribe([this] { LevelDescription_onClickContinue(); });
 }
 
-void TutorialManager::OnDisable() { nextWord_ = wl::Connection(); }
+void TutorialManager::OnDisable() {
+    nextWord_ = wl::Connection();
+    descriptionClosed_ = wl::Connection();
+}
 
 void TutorialManager::Start() { FirstFrame(); }
 

@@ -70,8 +70,6 @@ public:
     // The level description panel closed: the nudge timer runs at its normal pace.
     void LevelDescription_onClickContinue();
 
-    int requestedStep() const { return _tutorialIndex; }
-
 protected:
     void Awake() override;
     void Start() override;
@@ -90,5 +88,5 @@ private:
 
     int _tutorialIndex = 0;
     wl::RoutineHandle fade_;
-    wl::Connection nextWord_;
+    wl::Connection nextWord_, descriptionClosed_;
 };

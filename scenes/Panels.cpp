@@ -4,6 +4,7 @@
 #include "scenes/Panels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "ui/PanelAnimationEvents.h"
 #include "ui/DailyRewardButton.h"
 #include "ui/DailyRewardsInterface.h"
+#include "services/WheelOfFortune.h"
 #include "ui/PopUp.h"
 #include "ui/PurchaseSucessPanel.h"
 #include "ui/ShineEffect.h"
@@ -1220,6 +1222,132 @@ void BuildDailyReward(GameObject& root) {
     Finish(p);
 }
 
+
+// ---------------------------------------------------------------- reward wheel
+
+// The label of one slice, laid on the dial where the wheel puts that slice under the pointer.
+void SliceLabel(Transform* dial, const WheelOfFortune::WheelSlice& slice, float centreDegrees, int index) {
+    // Slice i stands under the pointer (the top) when the dial is at minus its target angle, so its label sits
+    // at its centre angle plus 180 degrees on the dial.
+    const float at = centreDegrees + 180;
+    const float rad = at * 3.14159265f / 180;
+    GameObject* label = Node("Slice" + std::to_string(index), dial, {205 * std::cos(rad), 205 * std::sin(rad)}, {170, 190});
+    label->transform()->SetLocalEulerZ(at - 90);
+    using T = WheelOfFortune::DialRewardsType;
+    const char* icon = slice.rewardType == T::Coins || slice.rewardType == T::RewardAd ? "coin"
+                       : slice.rewardType == T::AutoAnswer                          ? "icon_answer"
+                       : slice.rewardType == T::Answers                             ? "icon_auto_answer"
+                                                                                    : "icon_question";
+    Image* image = AddImage(Node("Icon", label->transform(), {0, 35}, {90, 90}), icon,
+                            slice.rewardType == T::HiddenItem ? Palette("accent_dark") : Color::White());
+    if (slice.rewardType == T::AutoAnswer || slice.rewardType == T::Answers) image->color = Palette("secondary_button_dark");
+    std::string text = slice.rewardType == T::HiddenItem ? "?" : std::to_string(slice.rewardAmount);
+    Text* t = Label(Node("Amount", label->transform(), {0, -45}, {170, 70}), text, 50, Palette("text_dark"));
+    t->wrap = false;
+    if (slice.rewardType == T::RewardAd)
+        AddImage(Node("Video", label->transform(), {52, 70}, {56, 56}), "icon_video", Palette("warning_dark"));
+}
+
+void BuildWheel(GameObject& root) {
+    Panel p = Begin(root, GameState::WHEELOFFORTUNE, "Lucky Wheel", {kCardWidth, 1500});
+    auto* wheel = root.AddComponent<WheelOfFortune>();
+    wheel->popUp = p.popup;
+    Ref<WheelOfFortune> self(wheel);
+    auto call = [self](void (WheelOfFortune::*method)()) {
+        return [self, method] {
+            if (self) (self.Get()->*method)();
+        };
+    };
+    wheel->closeButton = CloseButton(p, p.card, p.size)->gameObject();
+    Text* coins = nullptr;
+    Amount(p.card, "Coins", "coin", Color::White(), {0, 590}, &coins, 100);
+    wheel->headerCoinsText = coins;
+
+    GameObject* holder = Node("Wheel", p.card, {0, 150}, {720, 720});
+    AddImage(Node("Glow", holder->transform(), {0, 0}, {860, 860}), "glow", Palette("accent_light"));
+    GameObject* dial = Node("Dial", holder->transform(), {0, 0}, {700, 700});
+    GameObject* art = Node("Art", dial->transform(), {0, 0}, {700, 700});
+    AddImage(art, "fortune_wheel");
+    art->transform()->SetLocalEulerZ(22.5f);  // the art's slice borders on the slices' borders
+    float before = 0;
+    for (size_t i = 0; i < wheel->wheelSlice.size(); ++i) {
+        SliceLabel(dial->transform(), wheel->wheelSlice[i], before + wheel->wheelSlice[i].angle / 2, static_cast<int>(i));
+        before += wheel->wheelSlice[i].angle;
+    }
+    wheel->dial = dial->transform();
+    GameObject* pointer = Node("Pointer", holder->transform(), {0, 330}, {96, 128});
+    AddImage(pointer, "fortune_pointer");
+    pointer->rectTransform()->SetPivot({0.5f, 0.05f});
+
+    // Start and stop: its first child marks a free spin.
+    GameObject* start = Node("StartStopButton", p.card, {0, -350}, {560, kButtonHeight + 10});
+    AddImage(start, "button_pill_green", Color::White(), true);
+    start->AddComponent<Button>()->onClick.AddListener(call(&WheelOfFortune::OnStartStopButtonClick));
+    GameObject* mark = Node("FreeMark", start->transform(), {230, 70}, {150, 64});
+    AddImage(mark, "button_pill", Palette("warning"));
+    Label(Node("Text", mark->transform(), {0, 2}, {140, 56}), "FREE", 34, Palette("text_light"))->wrap = false;
+    Text* label = Label(Node("Label", start->transform(), {0, 6}, {520, 130}), "Spin", 62, Palette("text_light"), 0.1f);
+    label->wrap = false;
+    label->autoSize = true;
+    label->fontSizeMax = 62;
+    label->fontSizeMin = 30;
+    wheel->StartStopButton = start;
+    wheel->startStopLabel = label;
+    wheel->videoIcon = wheel->videoIconPressed = "sprites/button_pill_green";
+    wheel->videoIconNew = wheel->videoIconPressedNew = "sprites/button_pill_primary";
+
+    wheel->videoButton = Pill(p, p.card, "VideoButton", "Watch to Spin", "", {0, -550}, {560, kButtonHeight},
+                              "button_pill_primary", "icon_video")->gameObject();
+    wheel->videoButton->GetComponent<Button>()->onClick.RemoveAllListeners();
+    wheel->videoButton->GetComponent<Button>()->onClick.AddListener(call(&WheelOfFortune::OnUnlockWheelByAdPressed));
+    wheel->videoButton->SetActive(false);
+
+    GameObject* countdown = Node("Countdown", p.card, {0, -560}, {600, 130});
+    AddImage(countdown, "button_pill", Palette("overlay_dim").WithAlpha(0.55f));
+    wheel->txtTimeDue = Label(Node("Text", countdown->transform(), {0, 0}, {560, 120}), "", 52, Palette("text_light"));
+    wheel->txtTimeDue->lineSpacing = 0.9f;
+    countdown->SetActive(false);
+
+    // The video offer of a hidden item or the mega coin.
+    GameObject* offer = Fill("WatchAdPanel", p.card);
+    AddImage(offer, "panel_bordered", Color::White(), true);
+    Hero(offer->transform(), "gift_color", {0, 330}, 260, Palette("accent_light"));
+    GameObject* band = Node("Band", offer->transform(), {0, 0}, {760, 260});
+    AddImage(band, "panel_rounded", Palette("secondary_button_dark"));
+    wheel->watchAddDetailText = Label(Node("Text", band->transform(), {0, 0}, {720, 240}), "", 70, Palette("accent_light"));
+    AddButton(offer->transform(), "WatchButton", "Watch", {0, -300}, {560, kButtonHeight}, "button_pill_green",
+              call(&WheelOfFortune::WatchRewardedAd));
+    Ref<GameObject> offerRef(offer);
+    AddButton(offer->transform(), "NoThanksButton", "No thanks", {0, -500}, {460, kButtonHeight - 20},
+              "button_pill_secondary", [offerRef, self] {
+                  if (offerRef) offerRef->SetActive(false);
+                  if (self) self->OnClickCloseCongratsPanel();
+              });
+    offer->SetActive(false);
+    wheel->WatchAdPanel = offer;
+
+    // The prize.
+    GameObject* prize = Fill("CongratulationsPanel", p.card);
+    AddImage(prize, "panel_bordered", Color::White(), true);
+    Body(prize->transform(), "Message", "You won!", {0, 500}, {820, 100}, 64);
+    AddImage(Node("Glow", prize->transform(), {0, 170}, {700, 700}), "glow", Palette("accent_light"));
+    wheel->coinsIcon = Node("CoinsIcon", prize->transform(), {0, 170}, {260, 260});
+    AddImage(wheel->coinsIcon.Get(), "coin");
+    wheel->hintsIcon = ItemDisc(prize->transform(), "HintsIcon", "icon_answer", {0, 170}, 260);
+    wheel->answersIcon = ItemDisc(prize->transform(), "AnswersIcon", "icon_auto_answer", {0, 170}, 260);
+    wheel->CongratulationsAmountText = Label(Node("Amount", prize->transform(), {0, -60}, {600, 130}), "0", 110,
+                                             Palette("accent_dark"), 0.06f);
+    wheel->CongratulationsTypeText = Body(prize->transform(), "Type", "Coins", {0, -170}, {600, 80}, 56);
+    AddButton(prize->transform(), "CollectButton", "Collect", {0, -400}, {560, kButtonHeight}, "button_pill_green",
+              call(&WheelOfFortune::OnClickCloseCongratsPanel));
+    prize->SetActive(false);
+    wheel->CongratulationsPanel = prize;
+    wheel->coinEffectStart = wheel->coinsIcon->transform();
+    wheel->coinEffectEnd = CoinTarget(root.transform());
+    wheel->congratsPanelTextColor = {Palette("accent_light"), Palette("success"), Palette("warning")};
+    Finish(p);
+}
+
 struct Entry {
     const char* path;
     GameState state;
@@ -1245,6 +1373,7 @@ const std::vector<Entry>& Entries() {
         {"Panels/SpecialOffersPanel", GameState::SPECIALOFFER, false, BuildSpecialOffer},
         {"Panels/Store", GameState::STORE, true, BuildStore},
         {"Panels/DailyReward", GameState::DAILYREWARD, true, BuildDailyReward},
+        {"Panels/Wheel", GameState::WHEELOFFORTUNE, true, BuildWheel},
         {"Panels/PurchaseSuccess", GameState::PURCHASESUCCESS, false, BuildPurchaseSuccess},
         // Kept under the store and the no-video notice, which close back to it.
         {"Panels/LevelSelection", GameState::LEVEL_SELECTION_MENU, true, BuildLevelSelection},

@@ -26,7 +26,6 @@ public:
     void CenterOn(const RectTransform* child);
     // The furthest the content can move (0 when it fits).
     float MaxOffset() const;
-    float velocity() const { return velocity_; }
 
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;

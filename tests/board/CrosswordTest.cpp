@@ -152,7 +152,8 @@ TEST(CrosswordArrangementTest, TextsLoadOrAreRefusedWhole) {
     EXPECT_EQ(layout[0].StartingPosition.Y, -3);
 
     for (const char* bad : {"CAT,,0,0", "CAT,,0,0,Horizontal:", "CAT,,x,0,Horizontal", "CAT,,0,1.5,Horizontal",
-                            "CAT,,0,0,Horizontal:TOE,,2,,Vertical", ",,0,0,Horizontal", "CAT,,0,0,Horizontal,extra"}) {
+                            "CAT,,0,0,Horizontal:TOE,,2,,Vertical", ",,0,0,Horizontal", "CAT,,0,0,Horizontal,extra",
+                            "CAT,,2147483647,0,Horizontal", "CAT,,0,-2147483648,Vertical"}) {
         EXPECT_FALSE(CrosswordsAlgorithm::ParseArrangement(bad, layout, why)) << bad;
         EXPECT_TRUE(layout.empty()) << bad;
         EXPECT_FALSE(why.empty()) << bad;

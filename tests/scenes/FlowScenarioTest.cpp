@@ -172,6 +172,13 @@ TEST_F(FlowScenarioTest, EveryMenuButtonLeavesTheMenuPlayableWhetherItsPanelIsBu
             Input::EnqueueKey(KeyCode::Escape, false);
             world.RunFor(1);
         }
+        // The wheel takes no back key: its close button leaves it.
+        for (PopUp* p : FindObjectsOfType<PopUp>()) {
+            if (p->MenuType == GameState::WHEELOFFORTUNE && State() == GameState::WHEELOFFORTUNE) {
+                ASSERT_TRUE(wltest::TapWhenLive(world, p->transform()->Find("Card/CloseButton")->gameObject()));
+            }
+        }
+        world.RunFor(0.5f);
         ASSERT_EQ(State(), GameState::MAINMENU);
     }
     GameObject* play = GameObject::Find("MainMenu(Clone)/Content/PlayButton");

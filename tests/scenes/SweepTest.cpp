@@ -32,6 +32,7 @@
 #include "ui/MainMenuScript.h"
 #include "ui/MenuManager.h"
 #include "ui/DailyRewardsInterface.h"
+#include "services/WheelOfFortune.h"
 #include "ui/PopUp.h"
 #include "ui/PurchaseSucessPanel.h"
 #include "ui/StorePopup.h"
@@ -265,6 +266,17 @@ TEST_F(SweepTest, EveryTemplateInstantiatesWithItsParts) {
                           d->hintEnd && d->ansStart && d->ansEnd);
               for (auto* row : {&d->RewardCoinsObj, &d->RewardCoinsObjMultiplePanel})
                   EXPECT_EQ((*row)->transform()->children().size(), 3u);
+          }}},
+        {"Panels/Wheel",
+         {GameState::WHEELOFFORTUNE, {"Card/CloseButton", "Card/StartStopButton", "Card/VideoButton",
+                                      "Card/WatchAdPanel/WatchButton", "Card/CongratulationsPanel/CollectButton"},
+          [](PopUp& u) {
+              auto* w = u.GetComponent<WheelOfFortune>();
+              ASSERT_NE(w, nullptr);
+              EXPECT_TRUE(w->dial && w->StartStopButton && w->videoButton && w->WatchAdPanel && w->CongratulationsPanel);
+              EXPECT_TRUE(w->watchAddDetailText && w->CongratulationsTypeText && w->CongratulationsAmountText && w->txtTimeDue);
+              EXPECT_TRUE(w->headerCoinsText && w->closeButton && w->coinsIcon && w->hintsIcon && w->answersIcon && w->popUp);
+              EXPECT_EQ(w->StartStopButton->transform()->children().at(0)->gameObject()->name(), "FreeMark");
           }}},
         {"Panels/PurchaseSuccess",
          {GameState::PURCHASESUCCESS, {"Card/OkButton"},

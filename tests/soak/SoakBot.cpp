@@ -152,6 +152,14 @@ SoakBot::SoakBot(std::filesystem::path folder, SoakOptions options)
         if (std::getenv("WL_SOAK_LOG")) std::fprintf(stderr, "log: %s\n", line.c_str());
         lastLines_.push_back((level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "  ") + line);
         if (lastLines_.size() > 25) lastLines_.pop_front();
+        // A portable save taken back restores the balance it was made with: the ledger goes back with it.
+        if (line.rfind("PortableSave: Your game is saved to ", 0) == 0 && line.find("before-import-") == std::string::npos)
+            exportedLedger_ = ledger_;
+        if (line.rfind("PortableSave: The save ", 0) == 0 && line.find(" is loaded") != std::string::npos) {
+            ++figures_.savesLoaded;
+            if (exportedLedger_) ledger_ = *exportedLedger_;
+            foundCheckTask_ = -1;
+        }
         if (level == LogLevel::Error && line == kNoMoreHints) {
             ++noMoreHints_;
         } else if (level == LogLevel::Error && !firstError_) {
@@ -236,7 +244,7 @@ bool SoakBot::Run() {
     if (defect_.empty()) Quit();
     figures_.gameSeconds = static_cast<double>(frames_) * kFrameSeconds;
     figures_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    figures_.peakRssKb = RssKb("VmHWM:");
+    figures_.peakRssKb = std::max(figures_.peakRssKb, RssKb("VmHWM:"));
     figures_.rssEndKb = RssKb("VmRSS:");
     return defect_.empty();
 }
@@ -647,12 +655,17 @@ void SoakBot::Check() {
     const int playing = UserPrefs::playingLevel;
     if (lastPlaying_ >= 0 && playing > lastPlaying_) {
         figures_.tasks += 1;
+        figures_.distinctTasks.insert(lastPlaying_);
         ++tasksSinceRestart_;
         if (figures_.tasks == 40) figures_.rssAfterFirstTasksKb = RssKb("VmRSS:");
     }
     lastPlaying_ = playing;
     const long rss = RssKb("VmRSS:");
-    figures_.peakRssKb = std::max(figures_.peakRssKb, rss);
+    if (rss > figures_.peakRssKb) {
+        figures_.peakRssKb = rss;
+        figures_.peakWhere = Scene() + " / " + GameStateName(static_cast<GameState>(State())) + " after " +
+                             std::to_string(figures_.tasks) + " tasks";
+    }
 
     const auto state = static_cast<GameState>(State());
     const bool calm = !GameObject::Find(HouseAdNetwork::kScreenName) && !OpenPanel() && !DefinitionCard::Showing() &&
@@ -753,16 +766,17 @@ std::string SoakBot::Summary() const {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(1);
-    out << "soak: " << f.tasks << " tasks, " << f.challenges << " challenges, " << f.restarts << " restarts in "
+    out << "soak: " << f.tasks << " tasks (" << f.distinctTasks.size() << " different), " << f.challenges << " challenges, " << f.restarts << " restarts in "
         << f.gameSeconds << " s of game time (" << f.wallSeconds << " s wall)\n";
     out << "  played: " << f.wrongWords << " wrong words, " << f.lettersBought << " letters bought, " << f.autoAnswers
         << " auto-answers, " << f.hints << " hints, " << f.shuffles << " shuffles, " << f.pauses << " pauses, "
-        << f.settingsChanged << " settings changed, " << f.adsWatched << " ads\n";
+        << f.settingsChanged << " settings changed, " << f.adsWatched << " ads, " << f.savesLoaded
+        << " portable saves loaded\n";
     if (noMoreHints_ > 0) out << "  \"" << kNoMoreHints << "\" (the game's error line for a hint with none left): " << noMoreHints_ << "\n";
     out << "  panels:";
     for (const auto& p : f.panels) out << " " << p;
     out << "\n  coins: " << f.coinsEarned << " earned, " << f.coinsSpent << " spent, " << f.coinsEnd << " held\n";
-    out << "  memory: peak " << f.peakRssKb / 1024 << " MB, after 40 tasks " << f.rssAfterFirstTasksKb / 1024
+    out << "  memory: peak " << f.peakRssKb / 1024 << " MB (sampled peak at " << f.peakWhere << "), after 40 tasks " << f.rssAfterFirstTasksKb / 1024
         << " MB, at the end " << f.rssEndKb / 1024 << " MB\n";
     out << "  slowest frames:";
     for (const auto& s : f.slowestFrames) out << "\n    " << s.ms << " ms  " << s.where;

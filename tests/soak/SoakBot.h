@@ -40,8 +40,10 @@ struct SoakFigures {
     double gameSeconds = 0, wallSeconds = 0;
     int tasks = 0, challenges = 0, restarts = 0;
     int wrongWords = 0, bonusWords = 0, lettersBought = 0, autoAnswers = 0, hints = 0, shuffles = 0, pauses = 0;
-    int settingsChanged = 0, adsWatched = 0, panelsSeen = 0;
+    int settingsChanged = 0, adsWatched = 0, panelsSeen = 0, savesLoaded = 0;
     long peakRssKb = 0, rssAfterFirstTasksKb = 0, rssEndKb = 0;
+    std::string peakWhere;            // where the highest sampled resident memory was seen
+    std::set<int> distinctTasks;      // task numbers finished at least once
     int coinsEarned = 0, coinsSpent = 0, coinsEnd = 0;
     struct SlowFrame {
         double ms;
@@ -125,6 +127,7 @@ private:
 
     // The coin ledger: what the game reported as earned and spent since the folder was new.
     long long ledger_ = 0;
+    std::optional<long long> exportedLedger_;  // the ledger when the last portable save was written
     class Ledger;
     Ledger* ledgerService_ = nullptr;  // owned by the installed analytics slot
 
