@@ -25,20 +25,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes all bytes and syncs them, so the rename that follows never publishes a half-written file. 0, or the errno.
-int WriteSynced(const std::string& path, const std::vector<char>& bytes) {
+// Copies the package into a new file at `path` a piece at a time (never the whole file in memory) and
+// syncs it, so the rename that follows never publishes a half-written file: 0, the errno of the failed
+// write, or kUnreadable when the package stops reading part way.
+constexpr int kUnreadable = -1;
+int CopySynced(std::istream& in, const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            return error;
+    std::vector<char> piece(size_t(64) << 10);
+    while (in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        for (std::size_t done = 0; done < got;) {
+            ssize_t n = ::write(fd, piece.data() + done, got - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                int error = errno;
+                ::close(fd);
+                return error;
+            }
+            done += static_cast<std::size_t>(n);
         }
-        done += static_cast<std::size_t>(n);
+    }
+    if (in.bad()) {
+        ::close(fd);
+        return kUnreadable;
     }
     int error = ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && error == 0) error = errno;
@@ -345,18 +356,20 @@ DataService::~DataService() = default;
 bool DataService::Deploy(const std::string& fileName, const Salvage* salvage, bool setAsideOld) {
     std::string source = wl::Application::dataPath() + "/" + fileName;
     std::ifstream in(source, std::ios::binary);
-    std::vector<char> bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     // An empty or unreadable package would replace a good database with nothing.
-    if (!in.is_open() || in.bad() || bytes.empty()) {
+    if (!in.is_open() || in.peek() == std::ifstream::traits_type::eof()) {
         wl::Debug::LogError("DataService: cannot read the packaged database " + source);
         return false;
     }
 
     std::string temp = TempPathFor(path_);
     std::error_code ec;
-    if (int error = WriteSynced(temp, bytes)) {
+    if (int error = CopySynced(in, temp)) {
         fs::remove(temp, ec);
+        if (error == kUnreadable) {
+            wl::Debug::LogError("DataService: cannot read the packaged database " + source);
+            return false;
+        }
         wl::Debug::LogError("DataService: cannot write " + temp + ": " + std::strerror(error));
         if (auto kind = wl::StorageFaults::FromErrno(error)) wl::StorageFaults::Report(*kind, path_, std::strerror(error));
         return false;

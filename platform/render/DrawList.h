@@ -15,6 +15,9 @@ namespace wl {
 class Texture {
 public:
     virtual ~Texture() = default;
+    // Its pixels will be wanted soon (what shows it was just enabled): a picture not read yet starts
+    // decoding off the main thread. Textures made in memory have nothing to do.
+    virtual void Prefetch() {}
     int width = 0;
     int height = 0;
     std::string name;

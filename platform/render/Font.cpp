@@ -112,8 +112,15 @@ const Font::Glyph& Font::GetGlyph(uint32_t cp, int pixelSize, int outline) {
     pixelSize = std::clamp(pixelSize, 1, kMaxSize);
     const uint64_t k = Key(cp, pixelSize, outline);
     if (auto it = glyphs_.find(k); it != glyphs_.end()) {
-        if (it->second.page) atlas_.Touch(it->second.page);
-        return it->second;
+        const uint64_t page = it->second.page;
+        if (!page) return it->second;
+        if (!std::static_pointer_cast<SdlTexture>(it->second.texture)->lost()) {
+            atlas_.Touch(page);
+            return it->second;
+        }
+        // The page went with its renderer: its glyphs are rasterised again onto a new one.
+        atlas_.Drop(page);
+        std::erase_if(glyphs_, [page](const auto& entry) { return entry.second.page == page; });
     }
     Glyph g;
     TTF_Font* f = Face(pixelSize, outline);

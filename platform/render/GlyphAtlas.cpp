@@ -16,6 +16,11 @@ void GlyphAtlas::Touch(uint64_t pageId) {
         }
 }
 
+void GlyphAtlas::Drop(uint64_t pageId) {
+    std::erase_if(pages_, [pageId](const Page& p) { return p.id == pageId; });
+    if (openId_ == pageId) openId_ = 0;
+}
+
 GlyphAtlas::Page& GlyphAtlas::NewPage(int w, int h, bool big, std::vector<uint64_t>& evicted) {
     if (pages_.size() >= maxPages_) {
         auto oldest = std::min_element(pages_.begin(), pages_.end(),
@@ -26,6 +31,7 @@ GlyphAtlas::Page& GlyphAtlas::NewPage(int w, int h, bool big, std::vector<uint64
     Page p;
     p.id = nextId_++;
     p.texture = SdlTexture::CreateBlank(w, h, name_ + "#" + std::to_string(p.id) + (big ? "big" : ""));
+    if (p.texture) p.texture->KeepOnRenderer();
     pages_.push_back(std::move(p));
     return pages_.back();
 }
@@ -40,7 +46,7 @@ GlyphAtlas::Slot GlyphAtlas::Insert(SDL_Surface* bitmap, std::vector<uint64_t>& 
         x = pad, y = pad;
     } else {
         auto open = std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.id == openId_; });
-        if (open != pages_.end()) {
+        if (open != pages_.end() && !(open->texture && open->texture->lost())) {
             Page& p = *open;
             if (p.shelfX + w + 2 * pad > kPageSize) {  // next shelf
                 p.shelfY += p.shelfH;
@@ -63,10 +69,7 @@ GlyphAtlas::Slot GlyphAtlas::Insert(SDL_Surface* bitmap, std::vector<uint64_t>& 
     slot.page = page->texture;
     slot.pageId = page->id;
     if (!slot.page) return slot;
-    SDL_Rect dst{x, y, w, h};
-    SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(bitmap, nullptr, slot.page->surface(), &dst);
-    slot.page->MarkDirty();
+    slot.page->Update(x, y, bitmap);
     const float pw = float(slot.page->width), ph = float(slot.page->height);
     slot.uv = Rect{x / pw, y / ph, w / pw, h / ph};
     return slot;

@@ -1,5 +1,6 @@
-// GlyphAtlas: packs small glyph bitmaps into shared 1024 x 1024 texture pages (shelf packing), at most
-// kMaxPages of them: when a new page is needed, the least recently used one is dropped.
+// GlyphAtlas: packs small glyph bitmaps into shared 512 x 512 texture pages (shelf packing), at most
+// kMaxPages of them: when a new page is needed, the least recently used one is dropped. A window renderer
+// holds the pages alone (the pixels go once uploaded, new glyphs are copied straight in).
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,8 @@ namespace wl {
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
-    // 4 MB each: the labels of a few screens fit many times over.
+    static constexpr int kPageSize = 512;
+    // 1 MB each: a screen's labels take one or two.
     static constexpr size_t kMaxPages = 16;
     explicit GlyphAtlas(std::string name, size_t maxPages = kMaxPages)
         : name_(std::move(name)), maxPages_(maxPages < 1 ? 1 : maxPages) {}
@@ -33,6 +34,8 @@ public:
     Slot Insert(SDL_Surface* bitmap, std::vector<uint64_t>& evicted);
     // Marks the page as just used.
     void Touch(uint64_t pageId);
+    // Lets go of a page (its pixels were lost with the renderer that held them).
+    void Drop(uint64_t pageId);
     size_t pageCount() const { return pages_.size(); }
 
 private:

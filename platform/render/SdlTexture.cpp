@@ -115,9 +115,15 @@ std::shared_ptr<SdlTexture> SdlTexture::LoadFileInBackground(const std::string& 
     if (!PngSize(file, w, h)) return LoadFile(file, name);  // not a PNG, or unreadable: say so now
     std::shared_ptr<SdlTexture> t(new SdlTexture(w, h, name));
     t->file_ = file;
+    return t;
+}
+
+void SdlTexture::Prefetch() {
+    std::lock_guard lock(mutex_);
+    if (surface_ || decoding_.valid() || file_.empty() || (native_ && !dirty_)) return;
     auto decoded = std::make_shared<std::promise<SDL_Surface*>>();
-    t->decoding_ = decoded->get_future();
-    PictureWorkers::Get().Post([decoded, file, name, w, h] {
+    decoding_ = decoded->get_future();
+    PictureWorkers::Get().Post([decoded, file = file_, name = name, w = width, h = height] {
         SDL_Surface* s = ToRgba(IMG_Load(file.c_str()));
         if (!s) {
             Debug::LogError("Texture \"" + name + "\" could not be read: " + IMG_GetError());
@@ -128,15 +134,12 @@ std::shared_ptr<SdlTexture> SdlTexture::LoadFileInBackground(const std::string& 
         }
         decoded->set_value(s);
     });
-    return t;
 }
 
 void SdlTexture::AwaitPixels() const {
-    std::call_once(decoded_, [this] {
-        if (!decoding_.valid()) return;
-        surface_ = decoding_.get();
-        if (!surface_) file_.clear();  // logged by the worker; it draws as a texture without pixels
-    });
+    if (!decoding_.valid()) return;
+    surface_ = decoding_.get();
+    if (!surface_) file_.clear();  // logged by the worker; it draws as a texture without pixels
 }
 
 void SdlTexture::ForgetRenderer(SDL_Renderer* renderer) {
@@ -149,7 +152,10 @@ void SdlTexture::ForgetRenderer(SDL_Renderer* renderer) {
 }
 
 SdlTexture::~SdlTexture() {
-    AwaitPixels();  // the worker is done with it before it goes
+    {
+        std::lock_guard lock(mutex_);
+        AwaitPixels();  // the worker is done with it before it goes
+    }
     Live().erase(this);
     if (native_) SDL_DestroyTexture(native_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -175,19 +181,21 @@ std::shared_ptr<SdlTexture> SdlTexture::CreateBlank(int w, int h, std::string na
 }
 
 SDL_Surface* SdlTexture::surface() const {
+    std::lock_guard lock(mutex_);
     AwaitPixels();
-    if (!surface_ && !file_.empty()) {
+    if (!surface_ && !file_.empty()) {  // nobody asked ahead, or the renderer took them: read the file now
         SDL_Surface* s = ToRgba(IMG_Load(file_.c_str()));
         if (s && (s->w != width || s->h != height)) {  // the file changed under us: keep the size we laid out with
             SDL_FreeSurface(s);
             s = nullptr;
         }
         if (!s) {
-            Debug::LogError("Texture \"" + name + "\" could not be read again from " + file_);
+            Debug::LogError("Texture \"" + name + "\" could not be read " + (readBefore_ ? "again " : "") + "from " + file_);
             file_.clear();  // once: from now on it draws as a texture without pixels (skipped)
         }
         surface_ = s;
     }
+    readBefore_ = readBefore_ || surface_;
     return surface_;
 }
 
@@ -221,11 +229,24 @@ SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
     }
     SDL_UpdateTexture(native_, nullptr, pixels->pixels, pixels->pitch);
     dirty_ = false;
-    if (!file_.empty()) {  // the renderer holds the picture now; the file has it if it is wanted again
+    // The renderer holds the pixels now; a picture's file has them if they are wanted again.
+    if (!file_.empty() || keepOnRenderer_) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }
     return native_;
+}
+
+void SdlTexture::Update(int x, int y, SDL_Surface* bitmap) {
+    SDL_Rect at{x, y, bitmap->w, bitmap->h};
+    if (SDL_Surface* pixels = surface()) {
+        SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(bitmap, nullptr, pixels, &at);
+        MarkDirty();
+    } else if (native_ && SDL_LockSurface(bitmap) == 0) {
+        SDL_UpdateTexture(native_, &at, bitmap->pixels, bitmap->pitch);
+        SDL_UnlockSurface(bitmap);
+    }
 }
 
 }  // namespace wl

@@ -45,6 +45,21 @@ Vector2 RayToEdge(const Rect& r, float deg) {
 void Image::SetSprite(const std::string& path) {
     sprite = Resources::Load<Sprite>(path);
     if (!sprite) Debug::LogWarning("Image \"" + name() + "\": no sprite \"" + path + "\"");
+    PrefetchIfShown();
+}
+
+void Image::SetSprite(SpriteRef s) {
+    sprite = std::move(s);
+    PrefetchIfShown();
+}
+
+void Image::OnEnable() {
+    Graphic::OnEnable();
+    if (sprite && sprite->texture) sprite->texture->Prefetch();
+}
+
+void Image::PrefetchIfShown() {
+    if (isActiveAndEnabled() && sprite && sprite->texture) sprite->texture->Prefetch();
 }
 
 void Image::SetNativeSize() {

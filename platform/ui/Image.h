@@ -29,7 +29,7 @@ public:
 
     // Loads "sprites/coin" through Resources; a missing sprite logs a warning and leaves a flat rectangle.
     void SetSprite(const std::string& path);
-    void SetSprite(SpriteRef s) { sprite = std::move(s); }
+    void SetSprite(SpriteRef s);
     void SetFillAmount(float amount) { fillAmount = Mathf::Clamp01(amount); }
     // Sizes the rectangle to the sprite's pixel size (1 pixel = 1 canvas unit).
     void SetNativeSize();
@@ -39,7 +39,12 @@ public:
     // The drawn shape in local units (as triangles, three points each); for hit tests and tests.
     std::vector<Vector2> LocalTriangles() const;
 
+protected:
+    // A picture starts decoding when what shows it is enabled, not when it is loaded.
+    void OnEnable() override;
+
 private:
+    void PrefetchIfShown();
     Rect DrawRect() const;
     // Triangles (three points each) in local units with their uvs (origin at the texture's top-left).
     void Build(std::vector<Vector2>& pos, std::vector<Vector2>& uv) const;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,7 @@ TEST_F(BackendTest, PicturesDecodedInTheBackgroundKnowTheirSizeAtOnceAndTheirPix
     // Many at once, as a scene asks for them; each keeps its own pixels.
     std::vector<std::shared_ptr<wl::SdlTexture>> pictures;
     for (int i = 0; i < 12; ++i) pictures.push_back(wl::SdlTexture::LoadFileInBackground(good, "good"));
+    for (auto& t : pictures) t->Prefetch();  // what shows them is enabled: the workers decode them
     for (auto& t : pictures) {
         ASSERT_TRUE(t);
         EXPECT_EQ(t->width, 6);
@@ -143,6 +145,7 @@ TEST_F(BackendTest, PicturesDecodedInTheBackgroundKnowTheirSizeAtOnceAndTheirPix
     auto broken = wl::SdlTexture::LoadFileInBackground(cut, "cut");
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->width, 6);
+    broken->Prefetch();
     EXPECT_FALSE(broken->surface());
     EXPECT_TRUE(log.ContainsSubstring("Texture \"cut\" could not be read"));
     EXPECT_FALSE(wl::SdlTexture::LoadFileInBackground(notPng, "text"));
@@ -198,6 +201,46 @@ TEST_F(BackendTest, GlyphCacheKeepsABoundedNumberOfPagesAndDropsTheLeastRecently
     // A glyph larger than a page has a page of its own, which counts towards the bound too.
     EXPECT_TRUE(font->GetGlyph('W', 1024, 40).texture);
     EXPECT_LE(font->atlasPageCount(), wl::GlyphAtlas::kMaxPages);
+}
+
+TEST_F(BackendTest, AWindowRendererHoldsTheGlyphPagesAloneAndTheGlyphsComeBackWhenItGoes) {
+    auto font = wl::Font::Default();
+    ASSERT_TRUE(font);
+    const int side = wl::GlyphAtlas::kPageSize;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    // The most ink any pixel of the glyph's cell has, once its page is drawn 1:1 by the renderer.
+    auto inkOnRenderer = [&](const wl::Font::Glyph& g) {
+        SDL_FillRect(target, nullptr, 0);
+        SDL_RenderCopy(renderer, std::static_pointer_cast<wl::SdlTexture>(g.texture)->Native(renderer), nullptr, nullptr);
+        int ink = 0;
+        for (int y = int(g.uv.y * side); y < int((g.uv.y + g.uv.height) * side); ++y)
+            for (int x = int(g.uv.x * side); x < int((g.uv.x + g.uv.width) * side); ++x)
+                ink = std::max(ink, int(static_cast<const uint8_t*>(target->pixels)[y * target->pitch + x * 4 + 3]));
+        return ink;
+    };
+    const auto a = font->GetGlyph('A', 60);
+    auto page = std::static_pointer_cast<wl::SdlTexture>(a.texture);
+    ASSERT_NE(page->Native(renderer), nullptr);
+    EXPECT_FALSE(page->hasPixels()) << "the renderer holds the page alone";
+    const auto b = font->GetGlyph('B', 60);  // copied straight into the renderer's page
+    ASSERT_EQ(b.texture, a.texture);
+    EXPECT_GT(inkOnRenderer(a), 200);
+    EXPECT_GT(inkOnRenderer(b), 200);
+
+    // The renderer gone, the page is gone with it: its glyphs are drawn again onto a page of their own.
+    wl::SdlTexture::ForgetRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    EXPECT_TRUE(page->lost());
+    renderer = SDL_CreateSoftwareRenderer(target);
+    const auto again = font->GetGlyph('B', 60);
+    ASSERT_TRUE(again.texture);
+    EXPECT_NE(again.texture, a.texture);
+    EXPECT_GT(inkOnRenderer(again), 200);
+    EXPECT_NE(font->GetGlyph('A', 60).texture, a.texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 TEST_F(BackendTest, MissingFontsAreReportedOnceNotPerLabel) {
