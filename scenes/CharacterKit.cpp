@@ -10,6 +10,8 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/LipSync.h"
 #include "scenes/UiKit.h"
 #include "story/EyeController.h"
@@ -191,6 +193,23 @@ ExpressionManager* BuildCareerCharacter(Transform* canvas) {
     em->rootCanvas = canvas->AsRect();
     em->showTeacherAfterlevel = 6;
     return em;
+}
+
+MainMenuTeacher* BuildMenuCharacter(Transform* spot) {
+    LipSync* lip = BuildTalkingHead(spot, {0, -10}, 440);
+    GameObject* head = lip->gameObject();
+    auto* teacher = head->AddComponent<MainMenuTeacher>();
+    if (auto json = Resources::LoadJson("story/lines"); json && json->contains("greetings"))
+        for (const auto& g : (*json)["greetings"])
+            if (auto clip = Resources::Load<AudioClip>("audio/voice_" + g.value("id", ""))) teacher->sounds.push_back(clip);
+    // A gentle sway; a greeting a second in, then every twelve seconds.
+    auto* animator = head->AddComponent<Animator>();
+    auto clip = std::make_shared<AnimationClip>("Idle");
+    clip->AddCurve("", AnimProperty::RotationZ, {{0, 0}, {3, 3}, {6, 0}, {9, -3}, {12, 0}});
+    clip->AddEvent(1.0f, "PlaySound");
+    clip->loop = true;
+    animator->AddState("Idle", clip);
+    return teacher;
 }
 
 }  // namespace CharacterKit
