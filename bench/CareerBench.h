@@ -17,10 +17,16 @@
 #include "platform/ui/Canvas.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
+#include "story/LevelDescription.h"
 
 namespace bench {
 
 // Draws every frame into `backend` (the software rasteriser) while on; off: frames are only updated.
+// The story panel that opens a career task, closed as a reader done with it would.
+inline void PassStoryPanel() {
+    if (auto* story = wl::FindObjectOfType<LevelDescription>()) story->OnClickContinue();
+}
+
 inline void RenderEachFrame(wl::HeadlessBackend& backend, bool on) {
     if (!on) {
         wl::Engine::SetRenderHook(nullptr);
@@ -59,7 +65,7 @@ public:
     CareerScene& operator=(const CareerScene&) = delete;
 
     // The game manager (kept across the load) opens the databases, then the scene loads and its
-    // flow waits `settleSeconds` to start the task.
+    // flow waits `settleSeconds` to start the task; the task's story panel is passed as a reader would.
     GameManager* Load(float settleSeconds) {
         auto* gm = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();
         gm->currentState = GameState::GAMEPLAY;
@@ -68,6 +74,8 @@ public:
         wl::SceneManager::LoadScene("GamePlay");
         world.Step();
         world.RunFor(settleSeconds);
+        PassStoryPanel();
+        world.RunFor(1);
         return gm;
     }
     bool ok() const { return !dir_.empty(); }
