@@ -1260,7 +1260,7 @@ void BuildWheel(GameObject& root) {
     };
     wheel->closeButton = CloseButton(p, p.card, p.size)->gameObject();
     Text* coins = nullptr;
-    Amount(p.card, "Coins", "coin", Color::White(), {0, 590}, &coins, 100);
+    Amount(p.card, "Coins", "coin", Color::White(), {-250, 590}, &coins, 90);
     wheel->headerCoinsText = coins;
 
     GameObject* holder = Node("Wheel", p.card, {0, 150}, {720, 720});
