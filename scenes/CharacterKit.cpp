@@ -161,9 +161,9 @@ ExpressionManager* BuildCareerCharacter(Transform* canvas) {
     Image* mouthImage = f.mouth;
 
     // The bubble stands over the head, inside the strip between the wheel and the screen's right edge.
-    GameObject* bubble = Node("Bubble", character->transform(), {-10, 235}, {250, 210});
+    GameObject* bubble = Node("Bubble", character->transform(), {35, 245}, {200, 220});
     AddImage(bubble, "speech_bubble");
-    Text* line = AddText(Node("Message", bubble->transform(), {0, 0}, {226, 190}), "", 32, Palette("text_dark"));
+    Text* line = AddText(Node("Message", bubble->transform(), {0, 8}, {176, 180}), "", 32, Palette("text_dark"));
     line->raycastTarget = false;
     line->autoSize = true;
     line->fontSizeMin = 22;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <tuple>
 
 #include "core/Constants.h"
 #include "core/GameManager.h"
@@ -13,7 +14,12 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/HeadlessBackend.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask2D.h"
+#include "board/WordItem.h"
+#include "board/AnswersContainer.h"
+#include "board/LetterContainer.h"
 #include "scenes/CharacterKit.h"
 #include "scenes/GameScenes.h"
 #include "story/ExpressionManager.h"
@@ -167,6 +173,35 @@ TEST_F(StoryScenarioTest, TheIntroSpeaksAndSubtitlesItsLinesAtTheirTimes) {
     at(15.0);
     EXPECT_EQ(writer->text->text(), Constants::storyText[1]);
     EXPECT_EQ(Voiced("voice_intro_1"), 1) << "each line once";
+}
+
+// Nell and her bubble stand clear of the wheel's letters, the answer rows and every HUD button on a 9:16, a
+// 9:19.5 and a 3:4 screen.
+TEST_F(StoryScenarioTest, NellAndHerBubbleCoverNothingThePlayerUses) {
+    for (auto [w, h, task] : {std::tuple{1080, 1920, 10}, {1080, 1920, 12}, {1080, 2340, 10}, {1536, 2048, 12}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " task " + std::to_string(task));
+        Restart();
+        Screen::SetSize(w, h);
+        EnterTask(task);
+        ASSERT_TRUE(world.RunUntil([] { return wltest::WheelReady(); }, 8));
+        world.RunFor(1);  // the slide-in
+        Nell()->PlaySound(StateForExpression::LevelComplete);
+        GameObject* bubble = Nell()->message->transform()->parent()->gameObject();
+        ASSERT_TRUE(bubble->activeInHierarchy());
+        auto overlap = [](Rect a, Rect b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        std::vector<GameObject*> used;
+        Hud* hud = FindObjectOfType<Hud>();
+        for (auto& l : hud->letterContainer->allButtons) used.push_back(l->gameObject());
+        for (Button* b : GameObject::Find("Canvas/Hud")->GetComponentsInChildren<Button>(false)) used.push_back(b->gameObject());
+        for (WordItem* slot : hud->answersContainer->gameObject()->GetComponentsInChildren<WordItem>(false))
+            used.push_back(slot->gameObject());
+        ASSERT_GT(used.size(), 10u);
+        for (GameObject* mine : {Nell()->obj->transform()->Find("Face")->gameObject(), bubble})
+            for (GameObject* u : used)
+                EXPECT_FALSE(overlap(CanvasBoundsOf(mine), CanvasBoundsOf(u))) << mine->name() << " covers " << u->name();
+    }
 }
 
 // The pictures to look at: WL_STORY_SHOTS=<folder>.
