@@ -17,10 +17,23 @@
 #include "platform/ui/Canvas.h"
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
+#include "story/LevelDescription.h"
+#include "ui/PopUp.h"
 
 namespace bench {
 
 // Draws every frame into `backend` (the software rasteriser) while on; off: frames are only updated.
+// The story panel that opens a career task, closed as a reader done with it would.
+inline void PassStoryPanel() {
+    if (auto* story = wl::FindObjectOfType<LevelDescription>()) story->OnClickContinue();
+}
+
+// The daily reward the main menu opens by itself on a run's first visit, closed unclaimed.
+inline void PassDailyReward() {
+    for (PopUp* p : wl::FindObjectsOfType<PopUp>())
+        if (p->MenuType == GameState::DAILYREWARD) p->BackButton();
+}
+
 inline void RenderEachFrame(wl::HeadlessBackend& backend, bool on) {
     if (!on) {
         wl::Engine::SetRenderHook(nullptr);
@@ -59,7 +72,7 @@ public:
     CareerScene& operator=(const CareerScene&) = delete;
 
     // The game manager (kept across the load) opens the databases, then the scene loads and its
-    // flow waits `settleSeconds` to start the task.
+    // flow waits `settleSeconds` to start the task; the task's story panel is passed as a reader would.
     GameManager* Load(float settleSeconds) {
         auto* gm = wl::GameObject::Create("GameManager")->AddComponent<GameManager>();
         gm->currentState = GameState::GAMEPLAY;
@@ -68,6 +81,8 @@ public:
         wl::SceneManager::LoadScene("GamePlay");
         world.Step();
         world.RunFor(settleSeconds);
+        PassStoryPanel();
+        world.RunFor(1);
         return gm;
     }
     bool ok() const { return !dir_.empty(); }

@@ -66,6 +66,8 @@ public:
         ok_ = false;
         wltest::Tap(world, wl::GameObject::Find("MainMenu(Clone)/Content/PlayButton"));
         world.RunFor(6);
+        bench::PassStoryPanel();
+        world.RunFor(1);
         if (!GameManager::Instance || wl::SceneManager::GetActiveScene().name() != "GamePlay") return;
         GameManager::Instance->SetGameState(GameState::LEVEL_SELECTION_MENU);
         world.RunFor(1);

@@ -314,7 +314,7 @@ PortableSave::Result PortableSave::Import(const fs::path& file, DataService& wor
     json root;
     try {
         root = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number past a double's range is an out_of_range, not a parse_error
         return refuse(std::string("it is not JSON (") + e.what() + ")");
     }
 

@@ -10,6 +10,8 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/LipSync.h"
 #include "scenes/UiKit.h"
 #include "story/EyeController.h"
@@ -159,9 +161,9 @@ ExpressionManager* BuildCareerCharacter(Transform* canvas) {
     Image* mouthImage = f.mouth;
 
     // The bubble stands over the head, inside the strip between the wheel and the screen's right edge.
-    GameObject* bubble = Node("Bubble", character->transform(), {-10, 235}, {250, 210});
+    GameObject* bubble = Node("Bubble", character->transform(), {35, 245}, {200, 220});
     AddImage(bubble, "speech_bubble");
-    Text* line = AddText(Node("Message", bubble->transform(), {0, 0}, {226, 190}), "", 32, Palette("text_dark"));
+    Text* line = AddText(Node("Message", bubble->transform(), {0, 8}, {176, 180}), "", 32, Palette("text_dark"));
     line->raycastTarget = false;
     line->autoSize = true;
     line->fontSizeMin = 22;
@@ -191,6 +193,23 @@ ExpressionManager* BuildCareerCharacter(Transform* canvas) {
     em->rootCanvas = canvas->AsRect();
     em->showTeacherAfterlevel = 6;
     return em;
+}
+
+MainMenuTeacher* BuildMenuCharacter(Transform* spot) {
+    LipSync* lip = BuildTalkingHead(spot, {0, -10}, 440);
+    GameObject* head = lip->gameObject();
+    auto* teacher = head->AddComponent<MainMenuTeacher>();
+    if (auto json = Resources::LoadJson("story/lines"); json && json->contains("greetings"))
+        for (const auto& g : (*json)["greetings"])
+            if (auto clip = Resources::Load<AudioClip>("audio/voice_" + g.value("id", ""))) teacher->sounds.push_back(clip);
+    // A gentle sway; a greeting a second in, then every twelve seconds.
+    auto* animator = head->AddComponent<Animator>();
+    auto clip = std::make_shared<AnimationClip>("Idle");
+    clip->AddCurve("", AnimProperty::RotationZ, {{0, 0}, {3, 3}, {6, 0}, {9, -3}, {12, 0}});
+    clip->AddEvent(1.0f, "PlaySound");
+    clip->loop = true;
+    animator->AddState("Idle", clip);
+    return teacher;
 }
 
 }  // namespace CharacterKit

@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/LipSync.h"
 #include "story/ExpressionManager.h"
+#include "story/MainMenuTeacher.h"
 
 namespace CharacterKit {
 
@@ -21,6 +22,9 @@ wl::LipSync* BuildTalkingHead(wl::Transform* parent, wl::Vector2 at, float size)
 
 // Builds the character at the bottom right of `canvas`, beside the wheel and above the item buttons.
 ExpressionManager* BuildCareerCharacter(wl::Transform* canvas);
+
+// Nell on the main menu, filling `spot`: she greets the player now and then.
+MainMenuTeacher* BuildMenuCharacter(wl::Transform* spot);
 
 // The ten expressions, in ExpressionEnum order.
 std::vector<ExpressionManager::Expressions> Expressions();

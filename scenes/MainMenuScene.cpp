@@ -9,6 +9,7 @@
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/CharacterKit.h"
 #include "scenes/UiKit.h"
 #include "ui/MainMenuAnimHandler.h"
 #include "ui/MainMenuScript.h"
@@ -101,8 +102,8 @@ void BuildMainMenu(GameObject& root) {
     header->SetActive(false);
 
     AddImage(Anchored("Logo", C, centre, {0, 600}, {900, 300}), "logo");
-    // Where the character stands (the story scene data fills it).
-    Anchored("CharacterSpot", C, centre, {0, 190}, {600, 520});
+    // Where the character stands: Nell, greeting the player now and then.
+    CharacterKit::BuildMenuCharacter(Anchored("CharacterSpot", C, centre, {0, 190}, {600, 520})->transform());
 
     // Play and the daily challenge; the challenge shows its lock and countdown while it waits.
     Button* play = AddButton(C, "PlayButton", "Play", {0, -250}, {600, 190}, "button_pill_primary", call(&MainMenuScript::OnClickPlay));

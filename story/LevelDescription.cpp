@@ -131,7 +131,6 @@ Routine LevelDescription::WriteLine(Text* target, std::string line) {
 }
 
 Routine LevelDescription::Writing() {
-    writing_ = true;
     for (Text* t : {descriptionText.Get(), ChapterText.Get(), LastLineText.Get()})
         if (t) t->SetText("");
     if (drawingPencil) drawingPencil->gameObject()->SetActive(true);
@@ -154,7 +153,6 @@ Routine LevelDescription::Writing() {
     co_await WaitForSeconds{isSkiped ? 0.3f : 0.8f};
     Play(SoundNames::GAMEPLAY_ITEM_APPEARED);
     if (continueButton) continueButton->SetActive(true);
-    writing_ = false;
 }
 
 void LevelDescription::OnClickContinue() {

@@ -66,5 +66,4 @@ private:
     wl::Connection videoEnd_, videoError_;
     std::string description_;
     bool haveDescription_ = false;
-    bool writing_ = false;
 };

@@ -2,7 +2,6 @@
 #include "platform/ui/RichText.h"
 
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 
 namespace wl {
@@ -129,8 +128,10 @@ std::vector<RichRun> RichText::Parse(std::string_view text, float baseSize) {
                 if (!ParseNumber(v, n)) return false;
                 size = n;
             }
-            // A size past what a float holds ("<size=+1e99>") is no size: the tag stays text.
-            if (!(size > 0) || !std::isfinite(size)) return false;
+            // A size no screen could show ("<size=+1e37>", or past what a float holds) is no size: the tag stays
+            // text, and the layout never meets sums that overflow.
+            constexpr float kLargestSize = 4096;
+            if (!(size > 0) || !(size <= kLargestSize)) return false;
             sizeStack.push_back(cur);
             cur.size = size;
             return true;

@@ -172,15 +172,12 @@ void VideoPlayer::Fail(const std::string& why) {
     Debug::LogError("Video clip \"" + url + "\" cannot be played: " + why);
     dec_.reset();
     playing_ = false;
-    failed_ = true;
     errorReceived.Invoke(this, why);
 }
 
 void VideoPlayer::Prepare() {
     if (dec_) return;
-    failed_ = false;
-    static bool quiet = (av_log_set_level(AV_LOG_QUIET), true);  // our own line says what went wrong
-    (void)quiet;
+    av_log_set_level(AV_LOG_QUIET);  // our own line says what went wrong
     if (url.empty()) return Fail("no clip is set");
     std::filesystem::path path(url);
     if (path.is_relative()) path = std::filesystem::path(Application::dataPath()) / path;
@@ -207,7 +204,7 @@ void VideoPlayer::Prepare() {
     if (!d->texture) return Fail("no texture of its size can be made");
     dec_ = std::move(d);
     clock_ = 0;
-    if (!ShowFrame(0)) return;
+    ShowFrame(0);
 }
 
 bool VideoPlayer::ShowFrame(long f) {

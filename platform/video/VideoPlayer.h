@@ -58,7 +58,6 @@ private:
     bool ShowFrame(long f);  // decode up to frame f; false on a decoding error
     std::unique_ptr<Decoder> dec_;
     bool playing_ = false;
-    bool failed_ = false;
     double clock_ = 0;  // seconds from the clip's start, in game time
 };
 

@@ -98,6 +98,7 @@ TEST_F(PortableSaveTest, ADamagedSaveIsRefusedWholeNamingEachFaultAndNothingChan
     };
     const std::vector<Case> cases = {
         {"cut short", head + R"("settings": {)", {"is not JSON"}},
+        {"a number past a double's range", head + R"("settings": {"TotalCoins": {"int": 5e999}}})", {"is not JSON"}},
         {"another program's file", R"({"format": "notes", "version": 1})", {"this is no Wordloom save"}},
         {"from a newer game", R"({"format": "wordloom-save", "version": 7})", {"version 7 is from a newer Wordloom"}},
         {"values of the wrong type or range",

@@ -1,6 +1,7 @@
 // The autoplay bot: plays the whole game headless through the same pointer path a player uses, from a fresh data
 // folder, quitting and starting again on it every few tasks, and stops with a report at the first dead end, error
-// line, coin mismatch or lost progress. The only thing it reads besides the screen is the packaged answers.
+// line, coin mismatch or lost progress. It acts only through the pointer and the back key; besides what the screen
+// shows it reads the packaged answers, and for its checks the balance and the number of the task in play.
 #pragma once
 
 #include <chrono>
@@ -129,10 +130,9 @@ private:
     long long ledger_ = 0;
     std::optional<long long> exportedLedger_;  // the ledger when the last portable save was written
     class Ledger;
-    Ledger* ledgerService_ = nullptr;  // owned by the installed analytics slot
 
     // Progress as the bot saw it.
-    int lastPlaying_ = -1, tasksSinceRestart_ = 0, resultTask_ = -1;
+    int lastPlaying_ = -1, tasksSinceRestart_ = 0;
     bool careerDone_ = false;
     std::set<std::string> foundBeforeRestart_;
     int foundCheckTask_ = -1;

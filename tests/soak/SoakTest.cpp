@@ -1,5 +1,5 @@
-// The game played whole by the autoplay bot. `make test` plays the first 40 tasks; `make soak` sets WL_SOAK=full
-// and plays the whole career, then prints the figures.
+// The game played whole by the autoplay bot. `make test` plays the first 40 tasks and 3 challenges; `make soak`
+// sets WL_SOAK=full and plays the whole career, then prints the figures. WL_SOAK_LOG=1 echoes the game's log.
 #include <gtest/gtest.h>
 
 #include <cstdio>

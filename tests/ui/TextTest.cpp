@@ -54,6 +54,8 @@ TEST(RichTextTest, ParsesTheTagsLabelsUse) {
         {"1 < 2 <color=red>!</color>", {{"1 < 2 ", std::nullopt, 1, 30}, {"!", kRed, 1, 30}}},
         {"<size=abc>x<", {{"<size=abc>x<", std::nullopt, 1, 30}}},
         {"<size=+1e39>x", {{"<size=+1e39>x", std::nullopt, 1, 30}}},  // no float holds it
+        {"<size=1e37>x", {{"<size=1e37>x", std::nullopt, 1, 30}}},    // no screen shows it
+        {"<size=4096>x", {{"x", std::nullopt, 1, 4096}}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(RichText::Parse(c.input, 30), c.runs) << c.input;
