@@ -15,13 +15,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudParts.h"
 #include "scenes/UiKit.h"
-#include "services/GAInitializer.h"
-#include "ui/BackgroundCover.h"
 #include "ui/Hud.h"
 
 using namespace wl;
@@ -68,15 +65,11 @@ TemplateRef TileTemplate() {
 
 GameObject* ChallengeScene::Build() {
     if (EnsureGameManager(GameState::DAILYCHALLENGE)) UserPrefs::currentGameType = UserPrefs::GameType::DailyChallenge;
-    if (!GAInitializer::Instance) GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* canvas = CanvasRoot("Canvas");
+    GameObject* canvas = GameplayCanvas();
     Transform* root = canvas->transform();
     const Vector2 top{0.5f, 1}, bottom{0.5f, 0};
 
-    GameObject* bg = Fill("Background", root);
-    Image* bgImage = AddImage(bg, "bg_seaside");
-    bg->AddComponent<BackgroundCover>();
+    Image* bgImage = AddBackground(root, "bg_seaside");
     AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(0.12f));
 
     GameObject* hudGo = Fill("Hud", root);

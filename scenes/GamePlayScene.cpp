@@ -24,7 +24,6 @@
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterKit.h"
@@ -33,8 +32,6 @@
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
-#include "services/GAInitializer.h"
-#include "ui/BackgroundCover.h"
 #include "ui/Hud.h"
 
 using namespace wl;
@@ -146,16 +143,12 @@ void BuildStepTutorial(const StepTutorialParts& parts) {
 
 GameObject* GamePlayScene::Build() {
     EnsureGameManager(GameState::GAMEPLAY);
-    if (!GAInitializer::Instance) GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* canvas = CanvasRoot("Canvas");
+    GameObject* canvas = GameplayCanvas();
     Transform* root = canvas->transform();
     const Vector2 top{0.5f, 1}, bottom{0.5f, 0};
 
-    GameObject* bg = Fill("Background", root);
-    Image* bgImage = AddImage(bg, "bg_meadow");
-    bg->AddComponent<BackgroundCover>();
-    if (StoryKit::StreetForTask(UserPrefs::playingLevel)) StoryKit::BuildTraffic(bg->transform());
+    Image* bgImage = AddBackground(root, "bg_meadow");
+    if (StoryKit::StreetForTask(UserPrefs::playingLevel)) StoryKit::BuildTraffic(bgImage->transform());
     // A soft veil keeps the rows readable on every chapter's picture.
     // High contrast calms the picture behind the rows and the wheel.
     AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(UserPrefs::isHighContrast ? 0.6f : 0.08f));

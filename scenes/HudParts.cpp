@@ -10,11 +10,14 @@
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
+#include "services/GAInitializer.h"
+#include "ui/BackgroundCover.h"
 #include "ui/Hud.h"
 
 using namespace wl;
@@ -81,6 +84,19 @@ void AddFeedbackBadge(Hud* hud, Transform* parent, Vector2 anchor, Vector2 at) {
     hud->feedbackIcon = AddImage(Node("Icon", badge->transform(), {0, 0}, {76, 76}), "icon_check", Palette("white"));
     hud->feedbackBadge = badge;
     badge->SetActive(false);
+}
+
+GameObject* GameplayCanvas() {
+    if (!GAInitializer::Instance) GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    return CanvasRoot("Canvas");
+}
+
+Image* AddBackground(Transform* root, const std::string& sprite) {
+    GameObject* bg = Fill("Background", root);
+    Image* image = AddImage(bg, sprite);
+    bg->AddComponent<BackgroundCover>();
+    return image;
 }
 
 std::function<void()> HudCaller::operator()(void (Hud::*method)()) const {

@@ -38,6 +38,11 @@ wl::Text* ItemButton(const std::string& name, wl::Transform* parent, wl::Vector2
 wl::Animator* AddNudge(wl::Button* button);
 // The judgement's shape by the current word (a tick, a star or a cross on a dark disc), hidden until shown.
 void AddFeedbackBadge(Hud* hud, wl::Transform* parent, wl::Vector2 anchor, wl::Vector2 at);
+// The start of a gameplay scene: analytics (once), the event system and the scene's canvas, returned.
+wl::GameObject* GameplayCanvas();
+// The picture behind the scene, covering every screen shape.
+wl::Image* AddBackground(wl::Transform* root, const std::string& sprite);
+
 // A HUD handler for a button, called only while the HUD still stands.
 class HudCaller {
 public:
