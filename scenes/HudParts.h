@@ -1,5 +1,6 @@
-// HudParts: the pieces both gameplay scenes build their HUD from (anchored nodes, labels, round and item
-// buttons, the nudge) and the start of a gameplay scene loaded on its own.
+// HudParts: the pieces both gameplay scenes build their HUD from (the scene's start and background, the bars,
+// the round and item buttons, the play area, the notes, the nudge and the HUD's shared wiring) and the start
+// of a gameplay scene loaded on its own.
 #pragma once
 
 #include <functional>
