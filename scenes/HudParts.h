@@ -53,6 +53,9 @@ private:
     wl::Ref<Hud> hud_;
 };
 
+// The top bar, `y` below the top edge, with the pause button at its left end.
+wl::Transform* AddTopBar(wl::Transform* hud, float y, const HudCaller& call);
+
 // The coin counter at the top bar's right end; a press opens the coin store.
 struct CoinCounter {
     wl::GameObject* bar = nullptr;
