@@ -1278,6 +1278,15 @@ void BuildWheel(GameObject& root) {
     GameObject* pointer = Node("Pointer", holder->transform(), {0, 330}, {96, 128});
     AddImage(pointer, "fortune_pointer");
     pointer->rectTransform()->SetPivot({0.5f, 0.05f});
+    // A peg passing under the needle flicks it aside and lets it fall back; the wheel sets the clip's time
+    // from the dial's angle, so the animator itself stands still.
+    auto needle = std::make_shared<AnimationClip>("Needle");
+    needle->AddCurve("", AnimProperty::RotationZ, {{0, 0, Ease::OutQuad}, {0.35f, 16, Ease::InQuad}, {1, 0}});
+    auto* needleAnimator = pointer->AddComponent<Animator>();
+    needleAnimator->AddState("Needle", needle);
+    needleAnimator->speed = 0;
+    wheel->animator = needleAnimator;
+    wheel->rotateNeedle = true;
 
     // Start and stop: its first child marks a free spin.
     GameObject* start = Node("StartStopButton", p.card, {0, -350}, {560, kButtonHeight + 10});

@@ -1,5 +1,6 @@
 // The reward wheel: the weighted draw against its weights, the young player's draw range, the landing of the
 // drawn slice under the pointer, "Tap To Stop", the free spin of the day and the mode's analytics.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/storage/Stores.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "services/SpinWheel.h"
@@ -104,6 +107,61 @@ TEST_F(WheelTest, TheDrawnSliceLandsUnderThePointerAndStopJumpsToTheSlowing) {
         w->isLock = false;
     }
     EXPECT_EQ(rec->design.front(), "MainMenu:Spinner:Spin");
+}
+
+// The needle's windows (a peg's reach per slice, the one across 360 degrees taken below zero) and the point in
+// "Needle" each dial angle gives.
+TEST(WheelNeedle, WindowsAndTheirTimes) {
+    WheelOfFortune eight;  // eight slices of 45 degrees
+    eight.BuildNeedleWindows();
+    const std::vector<Vector2> expected{{85, 100}, {130, 145}, {175, 190}, {220, 235},
+                                        {265, 280}, {310, 325}, {-5, 10}, {40, 55}};
+    ASSERT_EQ(eight.angleLimits.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_FLOAT_EQ(eight.angleLimits[i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(eight.angleLimits[i].y, expected[i].y) << i;
+    }
+    WheelOfFortune noWrap;  // no window reaches past 360: the last one is (25, 40)
+    noWrap.wheelSlice = {{100}, {100}, {100}, {60}};
+    noWrap.BuildNeedleWindows();
+    EXPECT_FLOAT_EQ(noWrap.angleLimits.back().x, 25);
+    struct Case {
+        WheelOfFortune* wheel;
+        float z, time;
+    } cases[] = {
+        {&eight, 92.5f, 0.5f},   // half through the first window
+        {&eight, 131.5f, 0.1f},  // a later window
+        {&eight, 5, 10.0f / 15}, // the window across 0, from below zero
+        {&eight, 85, 6},         // a window's edge is outside it: the window below zero is taken
+        {&noWrap, 32.5f, 0.5f},
+        {&noWrap, 50, 0},        // no window and none below zero: at rest
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.wheel->NeedleTime(c.z), c.time, 1e-4f) << "z " << c.z;
+}
+
+// The game's wheel ticks its needle while turning and leaves it at rest otherwise.
+TEST_F(WheelTest, TheNeedleTicksAsTheDialTurns) {
+    UserPrefs::dayCount = 30;
+    WheelOfFortune* w = Open();
+    ASSERT_TRUE(w->rotateNeedle);
+    ASSERT_TRUE(w->animator);
+    Transform* needle = w->animator->transform();
+    EXPECT_FLOAT_EQ(needle->localEulerZ(), 0);
+    w->OnStartStopButtonClick();
+    float widest = 0;
+    int ticks = 0;
+    bool out = false;
+    while (w->isRotatingDial) {
+        world.Step();
+        const float z = std::fabs(needle->localEulerZ());
+        widest = std::max(widest, z);
+        if (z > 8 && !out) ++ticks;
+        out = z > 8;
+    }
+    EXPECT_GT(widest, 8);
+    EXPECT_GT(ticks, 8) << "more than one turn's pegs";
+    world.Step();
+    EXPECT_FLOAT_EQ(needle->localEulerZ(), 0);
 }
 
 TEST_F(WheelTest, AStopLateInTheSpinKeepsItsTimeAndTheFreeSpinIsSpentOnlyFromTheMenu) {
