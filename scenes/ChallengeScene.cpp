@@ -78,16 +78,14 @@ GameObject* ChallengeScene::Build() {
     Transform* H = hudGo->transform();
 
     // Top bar: pause on the left, the challenge's number in the middle, the coins on the right.
-    GameObject* topBar = Anchored("TopBar", H, top, {0, kTopBarY}, {1080, 150});
-    RoundButton("PauseButton", topBar->transform(), {-445, 0}, "icon_pause", "button_round_primary",
-                call(&Hud::OnClickPause), 120);
-    GameObject* badge = Node("ChallengeBadge", topBar->transform(), {-70, 0}, {400, 110});
+    Transform* topBar = AddTopBar(H, kTopBarY, call);
+    GameObject* badge = Node("ChallengeBadge", topBar, {-70, 0}, {400, 110});
     AddImage(badge, "panel_header");
     Text* challengeNo = Label(Node("ChallengeNo", badge->transform(), {0, 2}, {380, 80}), "Challenge", 44,
                               Palette("text_light"), 0.12f);
     SharedHud parts;
     parts.background = bgImage;
-    parts.coins = AddCoinCounter(topBar->transform(), call);
+    parts.coins = AddCoinCounter(topBar, call);
 
     // Side buttons: bonus words on the left; the level skip, the double reward and the wheel on the right.
     GameObject* side = Anchored("SideButtons", H, top, {0, kSideRowY}, {1080, 170});

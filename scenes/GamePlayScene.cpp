@@ -159,18 +159,16 @@ GameObject* GamePlayScene::Build() {
     Transform* H = hudGo->transform();
 
     // Top bar: pause and level selection on the left, the chapter in the middle, the coins on the right.
-    GameObject* topBar = Anchored("TopBar", H, top, {0, kTopBarY}, {1080, 150});
-    RoundButton("PauseButton", topBar->transform(), {-445, 0}, "icon_pause", "button_round_primary",
-                call(&Hud::OnClickPause), 120);
-    RoundButton("LevelSelectionButton", topBar->transform(), {-305, 0}, "icon_levels", "button_round_primary",
+    Transform* topBar = AddTopBar(H, kTopBarY, call);
+    RoundButton("LevelSelectionButton", topBar, {-305, 0}, "icon_levels", "button_round_primary",
                 call(&Hud::OnLevelSelectionBtnClick), 120);
-    GameObject* level = Node("LevelBadge", topBar->transform(), {-20, 0}, {250, 120});
+    GameObject* level = Node("LevelBadge", topBar, {-20, 0}, {250, 120});
     AddImage(level, "panel_header");
     Label(Node("Caption", level->transform(), {0, 26}, {240, 40}), "LEVEL", 30, Palette("text_light"), 0.1f);
     Text* levelNo = Label(Node("LevelNo", level->transform(), {0, -16}, {240, 64}), "1", 58, Palette("text_light"), 0.12f);
     SharedHud shared;
     shared.background = bgImage;
-    shared.coins = AddCoinCounter(topBar->transform(), call);
+    shared.coins = AddCoinCounter(topBar, call);
 
     // Side buttons under the bar: bonus words and the challenge on the left; on the right the wheel, the double
     // reward (its offer or its running period, never both) and the level skip, each in a place of its own, since

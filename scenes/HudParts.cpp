@@ -105,6 +105,12 @@ std::function<void()> HudCaller::operator()(void (Hud::*method)()) const {
     };
 }
 
+Transform* AddTopBar(Transform* hud, float y, const HudCaller& call) {
+    Transform* bar = Anchored("TopBar", hud, {0.5f, 1}, {0, y}, {1080, 150})->transform();
+    RoundButton("PauseButton", bar, {-445, 0}, "icon_pause", "button_round_primary", call(&Hud::OnClickPause), 120);
+    return bar;
+}
+
 CoinCounter AddCoinCounter(Transform* topBar, const HudCaller& call) {
     CoinCounter c;
     c.bar = Node("CoinCounter", topBar, {330, 0}, {330, 104});

@@ -1,5 +1,6 @@
-// HudParts: the pieces both gameplay scenes build their HUD from (anchored nodes, labels, round and item
-// buttons, the nudge) and the start of a gameplay scene loaded on its own.
+// HudParts: the pieces both gameplay scenes build their HUD from (the scene's start and background, the bars,
+// the round and item buttons, the play area, the notes, the nudge and the HUD's shared wiring) and the start
+// of a gameplay scene loaded on its own.
 #pragma once
 
 #include <functional>
@@ -52,6 +53,9 @@ public:
 private:
     wl::Ref<Hud> hud_;
 };
+
+// The top bar, `y` below the top edge, with the pause button at its left end.
+wl::Transform* AddTopBar(wl::Transform* hud, float y, const HudCaller& call);
 
 // The coin counter at the top bar's right end; a press opens the coin store.
 struct CoinCounter {
