@@ -18,6 +18,7 @@
 #include "platform/storage/Stores.h"
 #include "scenes/GameScenes.h"
 #include "story/LevelDescription.h"
+#include "ui/PopUp.h"
 
 namespace bench {
 
@@ -25,6 +26,12 @@ namespace bench {
 // The story panel that opens a career task, closed as a reader done with it would.
 inline void PassStoryPanel() {
     if (auto* story = wl::FindObjectOfType<LevelDescription>()) story->OnClickContinue();
+}
+
+// The daily reward the main menu opens by itself on a run's first visit, closed unclaimed.
+inline void PassDailyReward() {
+    for (PopUp* p : wl::FindObjectsOfType<PopUp>())
+        if (p->MenuType == GameState::DAILYREWARD) p->BackButton();
 }
 
 inline void RenderEachFrame(wl::HeadlessBackend& backend, bool on) {

@@ -43,6 +43,9 @@ public:
         UserPrefs::isFirstlaunch = false;
         UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 30;
         UserPrefs::Save();
+        // Today's daily reward is taken, so no reward panel stands over the menu.
+        wl::Stores::EnginePrefs().SetInt("LastReward", 1);
+        wl::Stores::EnginePrefs().SetString("LastRewardTime", wl::DateTime::Now().ToRoundTrip());
         // Claimed a moment ago: the challenge is locked and its countdown runs.
         wl::Stores::Settings().SetString("DailyChallenge", wl::DateTime::Now().ToRoundTrip());
         game_scenes::RegisterAll();

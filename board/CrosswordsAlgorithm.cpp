@@ -32,17 +32,6 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return pieces;
-}
 
 // A whole decimal integer (surrounding blanks allowed), or false.
 bool ParseInt(const std::string& text, int& value) {
@@ -189,6 +178,17 @@ Image* TileImage(const Ref<GameObject>& go) { return go ? go->GetComponent<Image
 
 }  // namespace
 
+std::vector<std::string> SplitList(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return pieces;
+        start = at + 1;
+    }
+}
+
 // ---- layout
 
 CrosswordsAlgorithm::Layout CrosswordsAlgorithm::Generate(const std::vector<std::string>& words, float size,
@@ -218,14 +218,14 @@ void CrosswordsAlgorithm::textToSave(std::string value) {
     textToSave_ = std::move(value);
     textToSaveList_.clear();
     if (textToSave_.empty()) return;
-    for (std::string& piece : Split(textToSave_, ':')) textToSaveList_.push_back(piece + ":");
+    for (std::string& piece : SplitList(textToSave_, ':')) textToSaveList_.push_back(piece + ":");
 }
 
 bool CrosswordsAlgorithm::ParseArrangement(const std::string& text, std::vector<CrossedWord>& out, std::string& why) {
     out.clear();
-    const auto entries = Split(text, ':');
+    const auto entries = SplitList(text, ':');
     for (size_t i = 0; i < entries.size(); ++i) {
-        const auto fields = Split(entries[i], ',');
+        const auto fields = SplitList(entries[i], ',');
         const std::string where = "entry " + std::to_string(i + 1) + " \"" + entries[i] + "\"";
         if (fields.size() != 5) {
             why = where + " has " + std::to_string(fields.size()) + " fields, not 5";
@@ -335,10 +335,10 @@ std::string CrosswordsAlgorithm::LayoutFault(const std::vector<CrossedWord>& lay
 
 std::string CrosswordsAlgorithm::GetWords(const std::string& arrangement) {
     std::string list;
-    const auto entries = Split(arrangement, ':');
+    const auto entries = SplitList(arrangement, ':');
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) list += ",";
-        list += Split(entries[i], ',')[0];
+        list += SplitList(entries[i], ',')[0];
     }
     return list;
 }
@@ -486,7 +486,7 @@ void CrosswordsAlgorithm::HighlightWord(const std::string& word) {
     const auto& tiles = data[static_cast<size_t>(currentHighlitedWord)].wordTiles;
     // Letters bought for this word before (also before a restart) show again.
     if (!UserPrefs::dailChallengeGetHintIndex.empty()) {
-        for (const std::string& piece : Split(UserPrefs::dailChallengeGetHintIndex, ',')) {
+        for (const std::string& piece : SplitList(UserPrefs::dailChallengeGetHintIndex, ',')) {
             int p = 0;
             if (!ParseInt(piece, p) || p < 0 || p >= static_cast<int>(tiles.size())) continue;
             Text* text = TileText(tiles[static_cast<size_t>(p)].Get());

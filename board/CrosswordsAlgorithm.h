@@ -20,6 +20,10 @@ class Text;
 class Transform;
 }  // namespace wl
 
+// The pieces of a challenge list ("A,B", an arrangement's "...:...", a layout record's tab-separated fields),
+// split at every `separator`; empty pieces stay, so "a,,b" gives a, "", b.
+std::vector<std::string> SplitList(const std::string& text, char separator);
+
 // Two row conventions: while a layout is generated rows grow downwards (CrossedWord's geometry); a stored or
 // drawn layout has rows growing upwards: a horizontal word lies on row Y, a vertical one runs down from
 // (X, Y), letter i at (X, Y - i). The arrangement text is "WORD,clue,X,Y,Horizontal|Vertical" per word, joined

@@ -9,6 +9,7 @@
 #include "board/WordContainer.h"
 #include "board/WordsEffects.h"
 #include "core/Constants.h"
+#include "core/FlowSteps.h"
 #include "core/GameManager.h"
 #include "services/SpecialOffersDetails.h"
 #include "core/LevelManager.h"
@@ -22,7 +23,11 @@
 #include "services/AllGAEvents.h"
 #include "services/GAManager.h"
 #include "ui/Hud.h"
-#include "ui/SoundManager.h"
+
+using flow_steps::Lower;
+using flow_steps::PlaySound;
+using flow_steps::SceneHud;
+using flow_steps::Upper;
 
 namespace {
 
@@ -32,44 +37,13 @@ wl::StaticReset reset{[] {
     DailyChallengeManager::onWordTryUpdate.Clear();
 }};
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string WithoutSpaces(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text;
 }
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(',', start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return pieces;
-        start = at + 1;
-    }
-}
-
 void EraseAll(std::string& text, const std::string& what) {
     for (size_t at; (at = text.find(what)) != std::string::npos;) text.erase(at, what.size());
-}
-
-Hud* SceneHud() {
-    if (Reference::Instance)
-        if (auto* hud = dynamic_cast<Hud*>(Reference::Instance->Hud.Get())) return hud;
-    return wl::FindObjectOfType<Hud>(true);
-}
-
-void PlaySound(SoundNames sound) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
 }
 
 void Log(const std::string& event) { GAManager::Instance().LogDesignEvent(event); }
@@ -150,7 +124,7 @@ void DailyChallengeManager::InitLevel() {
     UserPrefs::completedTasksCount_InCurrentLevel = 0;
     UserPrefs::totalTasksCount_InCurrentLevel = 1;
     if (CrosswordsAlgorithm* board = Board()) {
-        board->words = Split(record->word);
+        board->words = SplitList(record->word, ',');
         board->textToSave(record->arrangement);
         board->gameObject()->SetActive(true);
     } else {
@@ -169,8 +143,8 @@ void DailyChallengeManager::GetNextTask() {
     featureAnswers_InCurrentChallengeTask.clear();
     allLetters = currentChallenge_Task.Letters;
 
-    const std::vector<std::string> words = Split(currentChallenge_Task.word);
-    const std::vector<std::string> answers = Split(currentChallenge_Task.answer);
+    const std::vector<std::string> words = SplitList(currentChallenge_Task.word, ',');
+    const std::vector<std::string> answers = SplitList(currentChallenge_Task.answer, ',');
     wordCompleted = 0;
     {
         const std::string& text = currentChallenge_Task.wordcompleted;
@@ -196,7 +170,7 @@ void DailyChallengeManager::GetNextTask() {
         }
         featureAnswers_InCurrentChallengeTask.push_back(i < answers.size() ? answers[i] : "");
     }
-    feature_Hint = Split(currentChallenge_Task.hint);
+    feature_Hint = SplitList(currentChallenge_Task.hint, ',');
     GetNextWord(true);
 }
 
@@ -328,14 +302,9 @@ void DailyChallengeManager::ShowWheel() {
     if (totalTryCount % 8 == 0 && hud) hud->ActiveSkipLevelButton();
 }
 
-void DailyChallengeManager::ResetCurrentWord() {
-    if (Hud* hud = SceneHud()) hud->ResetTextFields();
-}
+void DailyChallengeManager::ResetCurrentWord() { flow_steps::ResetCurrentWord(); }
 
-void DailyChallengeManager::ResetInteraction() {
-    if (CurveGenerator::Instance) CurveGenerator::Instance->freezLine = false;
-    if (Hud* hud = SceneHud()) hud->ResetCurrentWord();
-}
+void DailyChallengeManager::ResetInteraction() { flow_steps::ResetInteraction(); }
 
 // ---- letters and hints
 

@@ -10,6 +10,7 @@
 #include "board/WordContainer.h"
 #include "board/WordsEffects.h"
 #include "core/Constants.h"
+#include "core/FlowSteps.h"
 #include "core/GameManager.h"
 #include "story/ExpressionManager.h"
 #include "services/SpecialOffersDetails.h"
@@ -26,7 +27,11 @@
 #include "services/AllGAEvents.h"
 #include "services/GAManager.h"
 #include "ui/Hud.h"
-#include "ui/SoundManager.h"
+
+using flow_steps::Lower;
+using flow_steps::PlaySound;
+using flow_steps::SceneHud;
+using flow_steps::Upper;
 
 namespace {
 
@@ -39,29 +44,12 @@ wl::StaticReset reset{[] {
     LevelManager::onGetNextWord.Clear();
 }};
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
             return false;
     return true;
-}
-
-// The scene's HUD: the one the Reference holds, else the one in the scene; none outside gameplay.
-Hud* SceneHud() {
-    if (Reference::Instance)
-        if (auto* hud = dynamic_cast<Hud*>(Reference::Instance->Hud.Get())) return hud;
-    return wl::FindObjectOfType<Hud>(true);
 }
 
 AnswersContainer* Rows(Hud* hud) {
@@ -72,10 +60,6 @@ AnswersContainer* Rows(Hud* hud) {
 WordContainer* Display(Hud* hud) {
     if (hud && hud->wordContainer) return hud->wordContainer.Get();
     return wl::FindObjectOfType<WordContainer>(true);
-}
-
-void PlaySound(SoundNames sound) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffects(sound);
 }
 
 void SetState(GameState state) {
@@ -368,14 +352,9 @@ void LevelManager::ShowInGameChallangePanel() {
 
 // ---- small steps ----
 
-void LevelManager::ResetCurrentWord() {
-    if (Hud* hud = SceneHud()) hud->ResetTextFields();
-}
+void LevelManager::ResetCurrentWord() { flow_steps::ResetCurrentWord(); }
 
-void LevelManager::ResetInteraction() {
-    if (CurveGenerator::Instance) CurveGenerator::Instance->freezLine = false;
-    if (Hud* hud = SceneHud()) hud->ResetCurrentWord();
-}
+void LevelManager::ResetInteraction() { flow_steps::ResetInteraction(); }
 
 void LevelManager::startShakeEffect() {
     if (Hud* hud = SceneHud()) hud->StartShakeEffect();

@@ -24,7 +24,6 @@
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CharacterKit.h"
@@ -33,8 +32,6 @@
 #include "scenes/Managers.h"
 #include "scenes/UiKit.h"
 #include "services/AdsManager.h"
-#include "services/GAInitializer.h"
-#include "ui/BackgroundCover.h"
 #include "ui/Hud.h"
 
 using namespace wl;
@@ -146,77 +143,42 @@ void BuildStepTutorial(const StepTutorialParts& parts) {
 
 GameObject* GamePlayScene::Build() {
     EnsureGameManager(GameState::GAMEPLAY);
-    if (!GAInitializer::Instance) GameObject::Create("GAInitializer")->AddComponent<GAInitializer>();
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* canvas = CanvasRoot("Canvas");
+    GameObject* canvas = GameplayCanvas();
     Transform* root = canvas->transform();
     const Vector2 top{0.5f, 1}, bottom{0.5f, 0};
 
-    GameObject* bg = Fill("Background", root);
-    Image* bgImage = AddImage(bg, "bg_meadow");
-    bg->AddComponent<BackgroundCover>();
-    if (StoryKit::StreetForTask(UserPrefs::playingLevel)) StoryKit::BuildTraffic(bg->transform());
+    Image* bgImage = AddBackground(root, "bg_meadow");
+    if (StoryKit::StreetForTask(UserPrefs::playingLevel)) StoryKit::BuildTraffic(bgImage->transform());
     // A soft veil keeps the rows readable on every chapter's picture.
     // High contrast calms the picture behind the rows and the wheel.
     AddImage(Fill("Veil", root), "", Palette("overlay_dim").WithAlpha(UserPrefs::isHighContrast ? 0.6f : 0.08f));
 
     GameObject* hudGo = Fill("Hud", root);
     Hud* hud = hudGo->AddComponent<Hud>();
-    Ref<Hud> h(hud);
-    auto call = [h](void (Hud::*method)()) {
-        return [h, method] {
-            if (h) (h.Get()->*method)();
-        };
-    };
+    const HudCaller call(hud);
     Transform* H = hudGo->transform();
 
     // Top bar: pause and level selection on the left, the chapter in the middle, the coins on the right.
-    GameObject* topBar = Anchored("TopBar", H, top, {0, kTopBarY}, {1080, 150});
-    RoundButton("PauseButton", topBar->transform(), {-445, 0}, "icon_pause", "button_round_primary",
-                call(&Hud::OnClickPause), 120);
-    RoundButton("LevelSelectionButton", topBar->transform(), {-305, 0}, "icon_levels", "button_round_primary",
+    Transform* topBar = AddTopBar(H, kTopBarY, call);
+    RoundButton("LevelSelectionButton", topBar, {-305, 0}, "icon_levels", "button_round_primary",
                 call(&Hud::OnLevelSelectionBtnClick), 120);
-    GameObject* level = Node("LevelBadge", topBar->transform(), {-20, 0}, {250, 120});
+    GameObject* level = Node("LevelBadge", topBar, {-20, 0}, {250, 120});
     AddImage(level, "panel_header");
     Label(Node("Caption", level->transform(), {0, 26}, {240, 40}), "LEVEL", 30, Palette("text_light"), 0.1f);
     Text* levelNo = Label(Node("LevelNo", level->transform(), {0, -16}, {240, 64}), "1", 58, Palette("text_light"), 0.12f);
-    GameObject* coinBar = Node("CoinCounter", topBar->transform(), {330, 0}, {330, 104});
-    AddImage(coinBar, "button_pill", Palette("overlay_dim").WithAlpha(0.55f), true);
-    coinBar->AddComponent<Button>()->onClick.AddListener(call(&Hud::OnClickAddCoin));
-    AddImage(Node("Coin", coinBar->transform(), {-122, 0}, {92, 92}), "coin");
-    Text* coins = Label(Node("CoinsCount", coinBar->transform(), {8, 2}, {170, 80}), "0", 54, Palette("text_light"), 0.1f);
-    GameObject* plus = Node("Plus", coinBar->transform(), {125, 0}, {70, 70});
-    AddImage(plus, "circle", Palette("success"));
-    AddImage(Node("Icon", plus->transform(), {0, 0}, {46, 46}), "icon_plus", Palette("text_light"));
+    SharedHud shared;
+    shared.background = bgImage;
+    shared.coins = AddCoinCounter(topBar, call);
 
     // Side buttons under the bar: bonus words and the challenge on the left; on the right the wheel, the double
     // reward (its offer or its running period, never both) and the level skip, each in a place of its own, since
     // the skip can come up while the double reward shows.
     GameObject* side = Anchored("SideButtons", H, top, {0, kSideRowY}, {1080, 170});
     Transform* S = side->transform();
-    Button* bonus = RoundButton("BonusButton", S, {-445, 0}, "", "button_round_primary", call(&Hud::OnClickBonusCount), 140);
-    GameObject* ring = Node("BonusCountFill", bonus->transform(), {0, 6}, {116, 116});
-    Image* bonusFill = AddImage(ring, "ring", Palette("accent"));
-    bonusFill->type = Image::Type::Filled;
-    bonusFill->fillMethod = Image::FillMethod::Radial360;
-    bonusFill->fillOrigin = 2;
-    bonusFill->SetFillAmount(0);
-    AddImage(Node("Star", bonus->transform(), {0, 6}, {78, 78}), "star_gold");
+    shared.bonus = AddBonusButton(S, call);
     Button* challenge = RoundButton("InGameChallengeButton", S, {-305, 0}, "icon_trophy", "button_round_secondary",
                                     call(&Hud::OnClickPlayInGameChallenge), 120);
-    Button* skip = RoundButton("SkipLevelButton", S, {160, 0}, "icon_play", "button_round_secondary",
-                               call(&Hud::OnClickSkipLevel), 120);
-    skip->gameObject()->SetActive(false);  // offered after repeated misses
-    Button* wheelBtn = RoundButton("WheelButton", S, {445, 0}, "icon_wheel", "button_round_primary",
-                                   call(&Hud::OnClickWheelBtn), 140);
-    Button* get2x = RoundButton("Get2XButton", S, {300, 0}, "icon_video", "button_round_secondary",
-                                call(&Hud::OnClickGet2XReward), 120);
-    Label(Node("Label", get2x->transform(), {0, -52}, {120, 40}), "2X", 34, Palette("accent"), 0.15f);
-    GameObject* icon2x = Node("2XIcon", S, {300, -10}, {140, 140});
-    AddImage(icon2x, "circle", Palette("accent"));
-    Label(Node("Label", icon2x->transform(), {0, 20}, {130, 56}), "2X", 50, Palette("text_light"), 0.15f);
-    Text* timer2x = Label(Node("Timer", icon2x->transform(), {0, -32}, {130, 42}), "00:00", 30, Palette("text_light"));
-    icon2x->SetActive(false);
+    shared.rewards = AddRewardButtons(S, call);
 
     // The board: answer rows in the middle, between the side buttons and the current word.
     GameObject* board = Node("Board", H, {0, 0}, {0, 0});
@@ -228,107 +190,63 @@ GameObject* GamePlayScene::Build() {
     answers->transform()->AsRect()->Stretch({40, 10}, {40, 10});
 
     // The wheel area holds to the bottom edge: the current word, the wheel and the item buttons.
-    GameObject* play = Anchored("PlayArea", H, bottom, {0, 560}, {1080, 1120});
-    Transform* P = play->transform();
-    const float base = -560;  // PlayArea's centre sits 560 above the bottom edge
-    WordContainer* display = AnswerRowsKit::BuildWordDisplay(P, {0, base + kDisplayY}, {900, 120});
-    LetterWheelKit::Wheel wheel = LetterWheelKit::Build(P, {0, base + kWheelY}, kWheelDiameter);
+    shared.play = AddPlayArea(H, kDisplayY, kWheelY, kWheelDiameter);
+    Transform* P = shared.play.area;
+    const LetterWheelKit::Wheel& wheel = shared.play.wheel;
 
-    GameObject* items = Anchored("BottomButtons", H, bottom, {0, kItemRowY}, {1080, 190});
+    shared.items = Anchored("BottomButtons", H, bottom, {0, kItemRowY}, {1080, 190});
+    GameObject* items = shared.items;
     Transform* I = items->transform();
-    Button* shuffleBtn = RoundButton("ShuffleButton", I, {-400, 0}, "icon_shuffle", "button_round_primary",
-                                     call(&Hud::OnClickShuffleLetters), 150);
-    Button* answerBtn = nullptr;
+    Button* shuffleBtn = AddShuffleButton(I, call);
     Button* autoBtn = nullptr;
-    Button* hintBtn = nullptr;
     // The career offers no hints (the HUD hides that button here), so the four buttons it shows share the row.
-    Text* ansCount = ItemButton("AnswerButton", I, {-135, 6}, "icon_answer", call(&Hud::OnClickGetAnswer), &answerBtn);
+    shared.answerCount =
+        ItemButton("AnswerButton", I, {-135, 6}, "icon_answer", call(&Hud::OnClickGetAnswer), &shared.answer);
     Text* autoCount =
         ItemButton("AutoAnswerButton", I, {135, 6}, "icon_auto_answer", call(&Hud::OnClickGetAutoFill), &autoBtn);
-    Text* hintCount = ItemButton("HintButton", I, {0, 6}, "icon_hint", call(&Hud::OnClickGetHint), &hintBtn);
-    Button* video = RoundButton("FreeCoinsButton", I, {400, 0}, "icon_video", "button_round_primary",
-                                call(&Hud::OnClickRewardedVideo), 150);
-    AddImage(Node("Coin", video->transform(), {46, -50}, {56, 56}), "coin");
+    shared.autoAnswerEnd = autoBtn;
+    shared.hintCount = ItemButton("HintButton", I, {0, 6}, "icon_hint", call(&Hud::OnClickGetHint), &shared.hint);
+    Button* answerBtn = shared.answer;
+    Button* hintBtn = shared.hint;
+    shared.video = AddFreeCoinsButton(I, call);
 
     // Nell, beside the wheel, with her speech bubble.
     CharacterKit::BuildCareerCharacter(root);
 
     // Messages over the board: the bonus-word note and the challenge hint. The note stands between the side
     // buttons, above the rows, so it hides no answer and leaves the shaking word in sight.
-    GameObject* note = Anchored("BonusMessage", H, top, {0, kSideRowY}, {440, 96});
-    AddImage(note, "button_pill", Palette("overlay_dim").WithAlpha(0.75f));
-    Text* bonusText = Label(Node("BonusDisplayText", note->transform(), {0, 2}, {400, 80}), "", 44, Palette("text_light"));
-    // A longer note (a word that could not be checked) shrinks to stay inside the pill.
-    bonusText->autoSize = true;
-    bonusText->fontSizeMin = 26;
-    bonusText->fontSizeMax = 44;
-    note->SetActive(false);
+    shared.bonusText = AddBonusNote(H, kSideRowY);
     // The judgement's shape by the current word: a tick, a star or a cross (the shape-feedback setting).
     AddFeedbackBadge(hud, H, bottom, {400, kDisplayY + 120});
-    GameObject* hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
-    AddImage(hintPanel, "panel_rounded", Palette("panel"));
-    Text* hintText = Label(Node("HintStringDisplayText", hintPanel->transform(), {0, 0}, {780, 90}), "", 44,
-                           Palette("text_dark"), 0);
-    hintPanel->SetActive(false);
+    shared.hintPanel = Anchored("HintPanel", H, bottom, {0, kDisplayY + 110}, {820, 110});
+    AddImage(shared.hintPanel, "panel_rounded", Palette("panel"));
+    shared.hintText = Label(Node("HintStringDisplayText", shared.hintPanel->transform(), {0, 0}, {780, 90}), "", 44,
+                            Palette("text_dark"), 0);
+    shared.hintPanel->SetActive(false);
 
     // The praise over the rows and, above everything, the flying letters.
     Image* praise = AnswerRowsKit::BuildPraise(board->transform(), {0, 0});
-    WordsEffects* effects = AnswerRowsKit::BuildWordsEffects(root, display, bonus->transform());
+    WordsEffects* effects =
+        AnswerRowsKit::BuildWordsEffects(root, shared.play.display, shared.bonus.button->transform());
     effects->hud = hud;
 
-    // Where the flying coins start and land: spending flies from the counter to the button, gains the other way.
-    // Eight named points, each sitting on the element it stands for, so they follow it on every screen shape.
-    auto at = [](const char* name, Transform* on) {
-        GameObject* go = GameObject::CreateUI(name, on);
-        go->rectTransform()->SetSizeDelta({10, 10});
-        return go->transform();
-    };
-    hud->CoinsEffectPosition_Answer_Start = at("CoinsEffectPosition_Answer_Start", coinBar->transform());
-    hud->CoinsEffectPosition_Answer_End = at("CoinsEffectPosition_Answer_End", answerBtn->transform());
-    hud->CoinsEffectPosition_AutoAnswer_End = at("CoinsEffectPosition_AutoAnswer_End", autoBtn->transform());
-    hud->CoinsEffectPosition_Hints_Start = at("CoinsEffectPosition_Hints_Start", coinBar->transform());
-    hud->CoinsEffectPosition_Hints_End = at("CoinsEffectPosition_Hints_End", hintBtn->transform());
-    hud->CoinsEffectPosition_FreeCoins_Start = at("CoinsEffectPosition_FreeCoins_Start", video->transform());
-    hud->CoinsEffectPosition_FreeCoins_Start2 = at("CoinsEffectPosition_FreeCoins_Start2", H);
-    hud->CoinsEffectPosition_FreeCoins_End = at("CoinsEffectPosition_FreeCoins_End", coinBar->transform());
-
-    hud->BGImage = bgImage;
+    WireSharedHud(hud, H, shared);
     hud->bgSprites = {"sprites/bg_meadow", "sprites/bg_town", "sprites/bg_dusk", "sprites/bg_seaside"};
-    hud->wordContainer = display;
-    hud->letterContainer = wheel.container;
     hud->answersContainer = answers;
-    hud->CoinsCount = coins;
     hud->levelNo = levelNo;
-    hud->HintCount = hintCount;
-    hud->hintButton = hintBtn->gameObject();
-    hud->AnsCount = ansCount;
     hud->AutoCompleteCount = autoCount;
-    hud->BonusDisplayText = bonusText;
-    hud->HintStringDisplayText = hintText;
-    hud->inGame2XRewardTimer = timer2x;
-    hud->BonusCountFill = bonusFill;
     hud->AutoCompleteBtnImage = autoBtn->GetComponent<Image>();
     hud->btnEnableSprite = "sprites/button_round_secondary";
     hud->btnDisableSprite = "sprites/button_round_disabled";
-    hud->bottomButtons = items;
-    hud->skipLevelButton = skip->gameObject();
     hud->inGameChallengeButton = challenge->gameObject();
-    hud->inGame2XRewardButton = get2x->gameObject();
-    hud->inGame2XRewardIcon = icon2x;
-    hud->hintStringPanel = hintPanel;
-    hud->wheelOfFoutuneBtnOB = wheelBtn->gameObject();
-    hud->answerPopEffect = AddNudge(answerBtn);
     hud->autoComplete = AddNudge(autoBtn);
-    hud->videoPopEffect = AddNudge(video);
-    hud->LetterContainerDialRadious = wheel.curve->LetterContainerDialRadious;
-    hud->handToturial = wheel.hand;
 
     // The step tutorial sits in the item row, so the button it is about can be raised above its backdrop.
     StepTutorialParts parts;
     parts.row = items;
     parts.hud = hudGo;
     parts.playArea = P;
-    parts.playAreaBase = base;
+    parts.playAreaBase = shared.play.base;
     parts.wheel = wheel;
     parts.steps = {{answerBtn, TutorialType::ANSWERS, 0, hud->answerPopEffect.Get()},
                    {hintBtn, TutorialType::HINTS, 1, AddNudge(hintBtn)},

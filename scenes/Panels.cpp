@@ -747,12 +747,12 @@ void BuildSpecialOffer(GameObject& root) {
     u->coins = Amount(items->transform(), "Coins", "coin", Color::White(), {-10, 80}, &t, 96, "0");
     u->coinsTxt = t;
     GameObject* hints = Node("Hints", items->transform(), {-180, -60}, {340, 110});
-    ItemDisc(hints->transform(), "Icon", "icon_answer", {-100, 0}, 96);
+    ItemDisc(hints->transform(), "Icon", "icon_auto_answer", {-100, 0}, 96);
     u->hintsTxt = Label(Node("Amount", hints->transform(), {50, 2}, {180, 100}), "x0", 56, Palette("text_dark"));
     u->hintsTxt->alignment = Text::HorizontalAlignment::Left;
     u->hints = hints;
     GameObject* answers = Node("Answers", items->transform(), {180, -60}, {340, 110});
-    ItemDisc(answers->transform(), "Icon", "icon_auto_answer", {-100, 0}, 96);
+    ItemDisc(answers->transform(), "Icon", "icon_answer", {-100, 0}, 96);
     u->answersTxt = Label(Node("Amount", answers->transform(), {50, 2}, {180, 100}), "x0", 56, Palette("text_dark"));
     u->answersTxt->alignment = Text::HorizontalAlignment::Left;
     u->answers = answers;
@@ -827,8 +827,8 @@ void BuildStore(GameObject& root) {
     AddImage(header, "panel_rounded", Palette("primary_button"));
     Label(Node("Title", header->transform(), {0, 60}, {600, 110}), "Store", 76, Palette("text_light"), 0.14f)->wrap = false;
     store->coinsTxt = Counter(header->transform(), "Coins", "coin", false, -330);
-    store->hintText = Counter(header->transform(), "Hints", "icon_answer", true, 0);
-    store->ansText = Counter(header->transform(), "Answers", "icon_auto_answer", true, 330);
+    store->hintText = Counter(header->transform(), "Hints", "icon_auto_answer", true, 0);
+    store->ansText = Counter(header->transform(), "Answers", "icon_answer", true, 330);
     for (const char* n : {"Coins", "Hints", "Answers"})
         header->transform()->Find(n)->AsRect()->SetAnchoredPosition(
             {header->transform()->Find(n)->AsRect()->anchoredPosition().x, -60});
@@ -876,8 +876,8 @@ void BuildStore(GameObject& root) {
         return t;
     };
     store->specialOffer_coinsTxt = item("Coins", "coin", false, -110);
-    store->specialOffer_hintsTxt = item("Hints", "icon_answer", true, 40);
-    store->specialOffer_ansTxt = item("Answers", "icon_auto_answer", true, 190);
+    store->specialOffer_hintsTxt = item("Hints", "icon_auto_answer", true, 40);
+    store->specialOffer_ansTxt = item("Answers", "icon_answer", true, 190);
     GameObject* old = Node("OldPrice", offer->transform(), {-100, -70}, {200, 70});
     store->specialOffer_oldPriceTxt = Label(old, "$ 0", 42, Palette("text_muted"));
     AddImage(Node("Strike", old->transform(), {0, 0}, {120, 6}), "", Palette("warning"))->transform()->SetLocalEulerZ(-8);
@@ -917,7 +917,7 @@ void BuildPackEntry(GameObject& root) {
     AddImage(banner2, "button_pill", Palette("warning"));
     Label(Node("Text", banner2->transform(), {0, 2}, {240, 50}), "", 32, Palette("text_light"))->wrap = false;
     GameObject* rows = Node("Contents", t, {-60, -35}, {440, 90});                                    // 3
-    const char* icons[3] = {"coin", "icon_answer", "icon_auto_answer"};
+    const char* icons[3] = {"coin", "icon_auto_answer", "icon_answer"};
     const char* names[3] = {"Coins", "Hints", "Answers"};
     for (int i = 0; i < 3; ++i) {
         GameObject* row = Node(names[i], rows->transform(), {-150.0f + 150 * i, 0}, {150, 80});
@@ -957,10 +957,10 @@ void BuildPurchaseSuccess(GameObject& root) {
     Amount(rows->transform(), "Coins", "coin", Color::White(), {0, 60}, &t, 110);
     panel->coinText = t;
     GameObject* ans = Amount(rows->transform(), "Answers", "", Color::White().WithAlpha(0), {0, -70}, &t, 100);
-    ItemDisc(ans->transform(), "Disc", "icon_auto_answer", {-150, 0}, 100);
+    ItemDisc(ans->transform(), "Disc", "icon_answer", {-150, 0}, 100);
     panel->ansText = t;
     GameObject* hints = Amount(rows->transform(), "Hints", "", Color::White().WithAlpha(0), {0, -190}, &t, 100);
-    ItemDisc(hints->transform(), "Disc", "icon_answer", {-150, 0}, 100);
+    ItemDisc(hints->transform(), "Disc", "icon_auto_answer", {-150, 0}, 100);
     panel->hintText = t;
     for (GameObject* row : {t->transform()->parent()->gameObject(), ans, panel->coinText->transform()->parent()->gameObject()})
         row->SetActive(false);
@@ -1235,8 +1235,8 @@ void SliceLabel(Transform* dial, const WheelOfFortune::WheelSlice& slice, float 
     label->transform()->SetLocalEulerZ(at - 90);
     using T = WheelOfFortune::DialRewardsType;
     const char* icon = slice.rewardType == T::Coins || slice.rewardType == T::RewardAd ? "coin"
-                       : slice.rewardType == T::AutoAnswer                          ? "icon_answer"
-                       : slice.rewardType == T::Answers                             ? "icon_auto_answer"
+                       : slice.rewardType == T::AutoAnswer                          ? "icon_auto_answer"
+                       : slice.rewardType == T::Answers                             ? "icon_answer"
                                                                                     : "icon_question";
     Image* image = AddImage(Node("Icon", label->transform(), {0, 35}, {90, 90}), icon,
                             slice.rewardType == T::HiddenItem ? Palette("accent_dark") : Color::White());
@@ -1260,7 +1260,7 @@ void BuildWheel(GameObject& root) {
     };
     wheel->closeButton = CloseButton(p, p.card, p.size)->gameObject();
     Text* coins = nullptr;
-    Amount(p.card, "Coins", "coin", Color::White(), {0, 590}, &coins, 100);
+    Amount(p.card, "Coins", "coin", Color::White(), {-250, 590}, &coins, 90);
     wheel->headerCoinsText = coins;
 
     GameObject* holder = Node("Wheel", p.card, {0, 150}, {720, 720});
@@ -1333,8 +1333,8 @@ void BuildWheel(GameObject& root) {
     AddImage(Node("Glow", prize->transform(), {0, 170}, {700, 700}), "glow", Palette("accent_light"));
     wheel->coinsIcon = Node("CoinsIcon", prize->transform(), {0, 170}, {260, 260});
     AddImage(wheel->coinsIcon.Get(), "coin");
-    wheel->hintsIcon = ItemDisc(prize->transform(), "HintsIcon", "icon_answer", {0, 170}, 260);
-    wheel->answersIcon = ItemDisc(prize->transform(), "AnswersIcon", "icon_auto_answer", {0, 170}, 260);
+    wheel->hintsIcon = ItemDisc(prize->transform(), "HintsIcon", "icon_auto_answer", {0, 170}, 260);
+    wheel->answersIcon = ItemDisc(prize->transform(), "AnswersIcon", "icon_answer", {0, 170}, 260);
     wheel->CongratulationsAmountText = Label(Node("Amount", prize->transform(), {0, -60}, {600, 130}), "0", 110,
                                              Palette("accent_dark"), 0.06f);
     wheel->CongratulationsTypeText = Body(prize->transform(), "Type", "Coins", {0, -170}, {600, 80}, 56);

@@ -15,11 +15,11 @@ std::vector<DailyRewards::Reward> DailyRewards::Schedule() {
     // An answer costs 25 coins and an auto-answer 60 in play: each day is worth about one or two of them.
     return {
         {25, RewardType::Coins, "sprites/coin"},
-        {1, RewardType::AutoAnswer, "sprites/icon_answer"},
+        {1, RewardType::AutoAnswer, "sprites/icon_auto_answer"},
         {40, RewardType::Coins, "sprites/coin"},
-        {2, RewardType::Answer, "sprites/icon_auto_answer"},
+        {2, RewardType::Answer, "sprites/icon_answer"},
         {60, RewardType::Coins, "sprites/coin"},
-        {2, RewardType::AutoAnswer, "sprites/icon_answer"},
+        {2, RewardType::AutoAnswer, "sprites/icon_auto_answer"},
         {1, RewardType::GiftBox, "sprites/gift_color"},
     };
 }

@@ -79,7 +79,10 @@ std::vector<WheelOfFortune::Curve> WheelOfFortune::Curves() {
     };
 }
 
-WheelOfFortune::WheelOfFortune() { RegisterMethod("OnWheelStop", [this] { OnWheelStop(); }); }
+WheelOfFortune::WheelOfFortune() {
+    claimAheadCountsAsDue = false;  // a clock set back never gives a second free spin
+    RegisterMethod("OnWheelStop", [this] { OnWheelStop(); });
+}
 
 bool WheelOfFortune::isMainMenuMode() const { return openedFrom_ == GameState::MAINMENU; }
 bool WheelOfFortune::isGamePlayMode() const {

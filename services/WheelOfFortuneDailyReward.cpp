@@ -27,6 +27,7 @@ bool WheelOfFortuneDailyReward::CheckRewards() {
         return true;
     }
     lastRewardTime = *parsed;
+    if (!claimAheadCountsAsDue && timer < lastRewardTime) return false;
     const double hours = std::fabs((timer - lastRewardTime).TotalHours());
     return static_cast<long long>(hours) / 24 >= 1;
 }

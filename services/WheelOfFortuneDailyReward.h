@@ -30,6 +30,9 @@ public:
     wl::Ref<wl::Text> txtTimeDue;  // the countdown; its parent is the countdown box
     bool isInitialized = false;
     float t = 0;
+    // Whether a claim stored a day or more ahead of the clock counts as due. Off for rewards, so setting the
+    // clock back never pays twice.
+    bool claimAheadCountsAsDue = true;
 
     // True when no claim is stored, or when 24 hours or more lie between the stored claim and the clock (either
     // way: a claim stored a day or more ahead of the clock counts as due too). A stored text that is no date is

@@ -25,8 +25,8 @@ class RectTransform;
 class DailyRewardsInterface : public wl::Behaviour {
 public:
     std::string rewardItem1Name = "Coins", rewardItem1Icon = "sprites/coin";
-    std::string rewardItem2Name = "Answers", rewardItem2Icon = "sprites/icon_auto_answer";
-    std::string rewardItem3Name = "Auto Answers", rewardItem3Icon = "sprites/icon_answer";
+    std::string rewardItem2Name = "Answers", rewardItem2Icon = "sprites/icon_answer";
+    std::string rewardItem3Name = "Auto Answers", rewardItem3Icon = "sprites/icon_auto_answer";
     wl::TemplateRef dailyRewardPrefab;
     wl::Ref<wl::Transform> dailyRewardsGroup;
     wl::Ref<wl::GameObject> panelReward, singleItemPanel, multipleItemPanel;

@@ -368,13 +368,22 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
     for (size_t i = 1; i < prims_.size(); ++i) {
         const Prim& p = prims_[i];
         if ((p.quad.color >> 24) != 255) continue;
-        const bool opaque = p.kind == Prim::Kind::Fill || p.kind == Prim::Kind::Rows ||
-                            (p.kind == Prim::Kind::Cached && p.entry->runs.opaque()) ||
-                            (p.kind == Prim::Kind::Copy && p.tex->Runs().opaque());
         const size_t area = size_t(p.box.x1 - p.box.x0) * size_t(p.box.y1 - p.box.y0);
-        if (opaque && area > best) best = area, occluder = i;
+        if (area <= best) continue;
+        const bool opaque = p.kind == Prim::Kind::Fill || (p.kind == Prim::Kind::Resample && KnownOpaque(p)) ||
+                            (p.kind == Prim::Kind::Copy && p.tex->Runs().opaque());
+        if (opaque) best = area, occluder = i;
     }
     const IRect hidden = occluder < prims_.size() ? prims_[occluder].box : IRect{};
+    // A resampled quad wholly under it is neither resampled nor kept.
+    for (size_t i = 0; i < prims_.size(); ++i) {
+        Prim& p = prims_[i];
+        if (p.kind != Prim::Kind::Resample) continue;
+        if (i < occluder && p.box.x0 >= hidden.x0 && p.box.x1 <= hidden.x1 && p.box.y0 >= hidden.y0 && p.box.y1 <= hidden.y1)
+            p.kind = Prim::Kind::None;
+        else
+            Resolve(p);
+    }
     // Band by band, so the rows being drawn stay in the cache while everything over them is drawn.
     for (int y0 = 0; y0 < height_; y0 += kBandRows) {
         const IRect band{0, y0, width_, std::min(height_, y0 + kBandRows)};
@@ -544,17 +553,22 @@ void SoftwareRasterizer::AddTextureQuad(SdlTexture& tex, const Quad& q, IRect cl
             return;
         }
     }
-    // Resampled: texels of one colour as a fill, from a kept copy when the same quad keeps coming back,
-    // else band by band.
-    CacheEntry* e = CachedCopy(tex, q, p.full);
+    // Resampled: worked out once it is known whether anything drawn later hides it.
+    p.kind = Prim::Kind::Resample;
+    prims_.push_back(p);
+}
+
+void SoftwareRasterizer::Resolve(Prim& p) {
+    // Texels of one colour as a fill, from a kept copy when the same quad keeps coming back, else band
+    // by band.
+    CacheEntry* e = CachedCopy(*p.tex, p.quad, p.full);
     using Form = CacheEntry::Form;
     if (e && e->form == Form::Fill) {
         // What the filter and the blend would give every pixel: the texel, tinted, at its coverage.
-        const Mod m(q.color);
+        const Mod m(p.quad.color);
         const uint32_t ta = e->color >> 24, a = m.a == 255 ? ta : Div255(ta * m.a);
-        if (a == 0) return;
         ++stats_.fills;
-        p.kind = Prim::Kind::Fill;
+        p.kind = a == 0 ? Prim::Kind::None : Prim::Kind::Fill;
         p.quad.color = (m.Rgb(e->color) & 0xFFFFFFu) | a << 24;
         p.tex = nullptr;
     } else if (e && (e->form == Form::Pixels || e->form == Form::Rows)) {
@@ -565,10 +579,16 @@ void SoftwareRasterizer::AddTextureQuad(SdlTexture& tex, const Quad& q, IRect cl
         ++stats_.scaled;
         p.kind = Prim::Kind::Scaled;
     }
-    prims_.push_back(p);
+}
+
+bool SoftwareRasterizer::KnownOpaque(const Prim& p) const {
+    // Seen before: its texels were looked at (all opaque resample to opaque pixels, however kept).
+    auto it = cache_.find(KeyFor(*p.tex, p.quad));
+    return it != cache_.end() && it->second.opaque;
 }
 
 void SoftwareRasterizer::Execute(const Prim& p, IRect band, IRect hidden) {
+    if (p.kind == Prim::Kind::None) return;
     if (p.kind == Prim::Kind::Triangle) {
         const IRect clip{p.clip.x0, std::max(p.clip.y0, band.y0), p.clip.x1, std::min(p.clip.y1, band.y1)};
         if (clip.empty()) return;

@@ -85,7 +85,8 @@ private:
     bool AsQuad(const DrawList& list, const uint32_t* idx, const SdlTexture* tex, Quad& q) const;
     // What one quad or triangle will do, worked out once; drawn band by band.
     struct Prim {
-        enum class Kind { Fill, Copy, Cached, Rows, Scaled, Triangle } kind = Kind::Fill;
+        // Resample: not worked out yet (becomes Fill, Cached, Rows or Scaled; None when hidden).
+        enum class Kind { Fill, Copy, Resample, Cached, Rows, Scaled, Triangle, None } kind = Kind::Fill;
         IRect box;   // rows (and for quads columns) it may touch, clipped
         IRect clip;
         IRect full;  // a textured quad's pixels before clipping
@@ -95,6 +96,10 @@ private:
         int texelX = 0, texelY = 0;   // Copy: the texel at full's top-left
         size_t firstVertex = 0;       // Triangle: three in triVerts_
     };
+    // A resampled quad drawn as a fill, from a kept copy or resampled this frame.
+    void Resolve(Prim& p);
+    // Whether a resampled quad is known to hide what lies under it.
+    bool KnownOpaque(const Prim& p) const;
     void FillQuad(const Quad& q, IRect clip);
     void AddTextureQuad(SdlTexture& tex, const Quad& q, IRect clip);
     // Draws the primitive's rows within `band`, leaving out `hidden` (covered later on).

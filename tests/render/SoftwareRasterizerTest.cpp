@@ -299,6 +299,19 @@ TEST(SoftwareRasterizerTest, AnOpaquePanelHidesOnlyWhatLiesUnderItAndBeforeIt) {
     EXPECT_EQ(t.at(249, 249), Rgba(0, 255, 0));
     EXPECT_TRUE(Near(t.at(260, 260), Rgba(128, 0, 0)));
     EXPECT_EQ(t.at(110, 110), Rgba(255, 255, 255));
+
+    // A stretched picture wholly under a stretched opaque one (a scene left drawing under the next
+    // one's backdrop) is never resampled or kept; the backdrop is.
+    std::vector<uint32_t> px(64);
+    for (int i = 0; i < 64; ++i) px[size_t(i)] = Rgba(i * 4, 255 - i * 4, 90);
+    auto under = MakeTexture(8, 8, px), backdrop = MakeTexture(8, 8, px);
+    wl::DrawList scenes;
+    AddRect(scenes, 60, 60, 150, 150, Color::White(), under);
+    AddRect(scenes, 0, 0, 300, 300, Color::White(), backdrop);
+    for (int frame = 0; frame < 3; ++frame) t.Frame(scenes);
+    EXPECT_EQ(t.raster.stats().cached, 1u);
+    EXPECT_EQ(t.raster.stats().scaled, 0u);
+    EXPECT_EQ(t.raster.cachedImageCount(), 1u);
 }
 
 TEST(SoftwareRasterizerTest, GeometryFarOffOrNotANumberIsDroppedNotDrawnWild) {

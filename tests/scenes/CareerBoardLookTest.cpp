@@ -2,7 +2,6 @@
 // the found-word and bonus-word effects, the miss and "Already Found" feedback, and long answer lists.
 // WL_BOARD_SHOTS=<folder> also writes the frames looked at as pictures.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,11 @@
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/render/HeadlessBackend.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
+#include "support/LookScreen.h"
 #include "support/CareerPlay.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
@@ -29,24 +27,15 @@ using namespace wl;
 
 namespace {
 
-struct Box {
-    float x0, y0, x1, y1;
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-Box WorldBox(RectTransform* rect) {
-    auto c = rect->GetWorldCorners();
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
+using wltest::Box;
+using wltest::WorldBox;
 
 // The career scene on one screen size, started on its own at a task as `wordloom --scene GamePlay` would.
 class BoardOnScreens : public wltest::DataFolderTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void OpenAt(int task) {
         const int width = GetParam().first, height = GetParam().second;
-        if (const char* dirName = std::getenv("WL_BOARD_SHOTS")) shots = dirName;
-        backend = std::make_unique<HeadlessBackend>(width, height);
-        size = std::to_string(width) + "x" + std::to_string(height);
+        screen.Open(width, height);
         UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
         UserPrefs::isFirstlaunch = false;
         UserPrefs::Save();
@@ -64,16 +53,8 @@ protected:
         ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
         wltest::DragWord(world, word);
     }
-    void Shot(const std::string& name) {
-        if (shots.empty() || !backend->ok()) return;
-        backend->BeginFrame(Color::Black());
-        Canvas::RenderAll(*backend);
-        backend->Present();
-        EXPECT_TRUE(backend->SaveScreenshot(shots + "/" + size + "-" + name + ".png"));
-    }
 
-    std::string shots, size;
-    std::unique_ptr<HeadlessBackend> backend;
+    wltest::LookScreen screen;
     Hud* hud = nullptr;
     LevelManager* flow = nullptr;
 };
@@ -143,7 +124,7 @@ TEST_P(BoardOnScreens, FoundAndBonusWordsKeepEveryLetterWholeThroughTheirEffects
             size_t flying = 0;
             for (const Tile& t : TilesInDrawOrder(hud)) flying += t.rect->GetComponent<MoveText>() ? 1 : 0;
             most = std::max(most, flying);
-            if (f == 24 || f == 70) Shot(std::string(c.word) + "-" + std::to_string(f));
+            if (f == 24 || f == 70) screen.Shot(std::string(c.word) + "-" + std::to_string(f));
         }
         EXPECT_EQ(covered, std::vector<std::string>{});
         EXPECT_EQ(most, c.tiles) << "one tile per letter of the word";
@@ -176,7 +157,7 @@ TEST_P(BoardOnScreens, AlreadyFoundLeavesTheRowsInSightAndTheRepeatShakesClearly
         world.Step(1.0f / 60);
         for (size_t i = 0; i < home.size(); ++i)
             swing[i] = std::max(swing[i], std::abs(hud->wordContainer->allTextFields[i]->transform()->position().x - home[i]));
-        if (f == 6) Shot("already-found");
+        if (f == 6) screen.Shot("already-found");
     }
     for (size_t i = 0; i < word.size(); ++i) EXPECT_GE(swing[i], 12.0f) << "letter " << i << " of " << word;
 }
@@ -184,7 +165,7 @@ TEST_P(BoardOnScreens, AlreadyFoundLeavesTheRowsInSightAndTheRepeatShakesClearly
 TEST_P(BoardOnScreens, LongAnswerListsUseTheBoardsWidthAndKeepTheirSlotsReadable) {
     OpenAt(262);  // eight answers of four to seven letters
     ASSERT_EQ(flow->words().size(), 8u);
-    Shot("rows-262");
+    screen.Shot("rows-262");
     const Box board = WorldBox(hud->answersContainer->transform()->AsRect());
     std::vector<Box> slots;
     for (const std::string& w : flow->words())

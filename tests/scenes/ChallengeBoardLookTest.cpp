@@ -2,8 +2,6 @@
 // boards of 3 to 8 words stay inside their area, clear of the HUD, with tiles large enough to read a letter.
 // WL_BOARD_SHOTS=<folder> also writes the challenge at its start, half solved and complete as pictures.
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,35 +11,25 @@
 #include "core/UserPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/render/HeadlessBackend.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "support/DataFolderTest.h"
+#include "support/LookScreen.h"
 #include "ui/Hud.h"
 
 using namespace wl;
 
 namespace {
 
-struct Box {
-    float x0, y0, x1, y1;
-    bool Inside(const Box& o) const { return x0 >= o.x0 - 0.5f && x1 <= o.x1 + 0.5f && y0 >= o.y0 - 0.5f && y1 <= o.y1 + 0.5f; }
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
+using wltest::Box;
 
-Box WorldBox(GameObject* go) {
-    auto c = go->rectTransform()->GetWorldCorners();
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
+Box WorldBox(GameObject* go) { return wltest::WorldBox(go->rectTransform()); }
 
 class ChallengeBoardOnScreens : public wltest::DataFolderTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void Open(int challenge) {
         const int width = GetParam().first, height = GetParam().second;
-        if (const char* dirName = std::getenv("WL_BOARD_SHOTS")) shots = dirName;
-        backend = std::make_unique<HeadlessBackend>(width, height);
-        size = std::to_string(width) + "x" + std::to_string(height);
+        screen.Open(width, height, "challenge-");
         UserPrefs::dailyChallengeIndex = challenge;
         UserPrefs::isFirstlaunch = false;
         UserPrefs::Save();
@@ -78,21 +66,13 @@ protected:
         }
         return smallest;
     }
-    void Shot(const std::string& name) {
-        if (shots.empty() || !backend->ok()) return;
-        backend->BeginFrame(Color::Black());
-        Canvas::RenderAll(*backend);
-        backend->Present();
-        EXPECT_TRUE(backend->SaveScreenshot(shots + "/challenge-" + size + "-" + name + ".png"));
-    }
     void Solve(size_t word) {
         Hud::currentWord = board->data[word].word;
         flow()->CheckCurrentWord();
         world.RunFor(3);
     }
 
-    std::string shots, size;
-    std::unique_ptr<HeadlessBackend> backend;
+    wltest::LookScreen screen;
     CrosswordsAlgorithm* board = nullptr;
     Hud* hud = nullptr;
 };
@@ -118,7 +98,7 @@ TEST_P(ChallengeBoardOnScreens, BoardsOfThreeToEightWordsFitAndReadWell) {
 TEST_P(ChallengeBoardOnScreens, StartHalfSolvedAndComplete) {
     Open(81);
     ASSERT_EQ(board->data.size(), 6u);
-    Shot("start");
+    screen.Shot("start");
     Solve(1);
     Solve(3);
     Solve(4);
@@ -126,11 +106,11 @@ TEST_P(ChallengeBoardOnScreens, StartHalfSolvedAndComplete) {
     flow()->OnClickGetAnswer();
     flow()->GetHintString();
     world.RunFor(1);
-    Shot("half");
+    screen.Shot("half");
     for (size_t i = 0; i < board->data.size(); ++i)
         if (!board->data[i].iscompleted) Solve(i);
     EXPECT_TRUE(LevelManager::isLevelCompleted);
-    Shot("complete");
+    screen.Shot("complete");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChallengeBoardOnScreens,

@@ -8,11 +8,13 @@
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/storage/Stores.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "services/SpinWheel.h"
 #include "services/WheelOfFortune.h"
 #include "support/DataFolderTest.h"
 #include "support/RecordingAnalytics.h"
@@ -114,6 +116,11 @@ TEST_F(WheelTest, AStopLateInTheSpinKeepsItsTimeAndTheFreeSpinIsSpentOnlyFromThe
     EXPECT_FLOAT_EQ(w->rotationTime, 0.95f);
     EXPECT_FALSE(w->StartStopButton->activeSelf());
     EXPECT_EQ(rec->design.back(), "MainMenu:Spinner:Stop");
+    // A clock set back by days gives no second free spin.
+    w->timer = w->timer.AddDays(-3);
+    EXPECT_FALSE(w->CheckRewards());
+    w->timer = w->timer.AddDays(4);
+    EXPECT_TRUE(w->CheckRewards()) << "a day after the claim";
 
     // From play the free spin is free and leaves the stored time alone.
     Restart();
@@ -126,6 +133,25 @@ TEST_F(WheelTest, AStopLateInTheSpinKeepsItsTimeAndTheFreeSpinIsSpentOnlyFromThe
     EXPECT_TRUE(inPlay->isRotatingDial);
     EXPECT_TRUE(inPlay->CheckRewards()) << "not recorded in play";
     EXPECT_EQ(rec->design.back(), "GamePlay:Spinner:Spin");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WheelTest, TheMakersSpinnerTurnsToAPrizeOnTheSpaceKey) {
+    auto* spinner = GameObject::Create("Spinner")->AddComponent<SpinWheel>();
+    spinner->prize = {10, 20, 30, 40};
+    spinner->animationCurves = {[](float t) { return t; }};
+    world.Step();
+    Input::EnqueueKey(KeyCode::Space, true);
+    world.Step();
+    Input::EnqueueKey(KeyCode::Space, false);
+    world.RunFor(16);
+    const float angle = spinner->transform()->localEulerZ();
+    EXPECT_EQ(static_cast<int>(angle) % 90, 0) << angle;
+    EXPECT_GE(angle, 360);
+    EXPECT_TRUE(log.Contains("Prize: " + std::to_string(10 * ((static_cast<int>(angle) % 360) / 90 + 1))));
 }
 
 }  // namespace

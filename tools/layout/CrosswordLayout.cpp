@@ -12,17 +12,6 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return pieces;
-        start = at + 1;
-    }
-}
-
 int Usage() {
     std::cerr << "usage: wl_crossword_layout [--seed N] [--tries N] [--size D] < records\n";
     return 2;
@@ -49,12 +38,12 @@ int main(int argc, char** argv) {
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty()) continue;
-        const auto fields = Split(line, '\t');
+        const auto fields = SplitList(line, '\t');
         if (fields.size() != 2) {
             std::cerr << "wl_crossword_layout: not \"<id>\\t<words>\": " << line << "\n";
             return 1;
         }
-        const auto words = Split(fields[1], ',');
+        const auto words = SplitList(fields[1], ',');
         wl::Random::InitState(seed + std::strtoull(fields[0].c_str(), nullptr, 10));
         const auto layout = CrosswordsAlgorithm::Generate(words, size, tries);
         if (const std::string fault = CrosswordsAlgorithm::LayoutFault(layout.words); !fault.empty()) {
