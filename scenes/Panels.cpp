@@ -16,6 +16,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/AnimationClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +34,7 @@
 #include "ui/PanelAnimationEvents.h"
 #include "ui/DailyRewardButton.h"
 #include "ui/DailyRewardsInterface.h"
+#include "services/DialOfFortune.h"
 #include "services/WheelOfFortune.h"
 #include "ui/PopUp.h"
 #include "ui/PurchaseSucessPanel.h"
@@ -1248,6 +1250,17 @@ void SliceLabel(Transform* dial, const WheelOfFortune::WheelSlice& slice, float 
         AddImage(Node("Video", label->transform(), {52, 70}, {56, 56}), "icon_video", Palette("warning_dark"));
 }
 
+// A peg passing under the needle flicks it aside and lets it fall back; the wheel sets the clip's time from the
+// dial's angle, so the animator itself stands still.
+Animator* Needle(GameObject* pointer) {
+    auto needle = std::make_shared<AnimationClip>("Needle");
+    needle->AddCurve("", AnimProperty::RotationZ, {{0, 0, Ease::OutQuad}, {0.35f, 16, Ease::InQuad}, {1, 0}});
+    auto* animator = pointer->AddComponent<Animator>();
+    animator->AddState("Needle", needle);
+    animator->speed = 0;
+    return animator;
+}
+
 void BuildWheel(GameObject& root) {
     Panel p = Begin(root, GameState::WHEELOFFORTUNE, "Lucky Wheel", {kCardWidth, 1500});
     auto* wheel = root.AddComponent<WheelOfFortune>();
@@ -1278,6 +1291,8 @@ void BuildWheel(GameObject& root) {
     GameObject* pointer = Node("Pointer", holder->transform(), {0, 330}, {96, 128});
     AddImage(pointer, "fortune_pointer");
     pointer->rectTransform()->SetPivot({0.5f, 0.05f});
+    wheel->animator = Needle(pointer);
+    wheel->rotateNeedle = true;
 
     // Start and stop: its first child marks a free spin.
     GameObject* start = Node("StartStopButton", p.card, {0, -350}, {560, kButtonHeight + 10});
@@ -1348,6 +1363,64 @@ void BuildWheel(GameObject& root) {
     Finish(p);
 }
 
+// The older wheel: not in the game's menus, built for its tests. Plain parts, the same dial and needle.
+void BuildDial(GameObject& root) {
+    auto* wheel = root.AddComponent<DialOfFortune>();
+    Ref<DialOfFortune> self(wheel);
+    auto call = [self](void (DialOfFortune::*method)()) {
+        return [self, method] {
+            if (self) (self.Get()->*method)();
+        };
+    };
+    root.AddComponent<Canvas>()->sortingOrder = kPanelOrder;
+    GameObject* card = Node("Card", root.transform(), {0, 0}, {kCardWidth, 1500});
+    AddImage(card, "panel_bordered", Color::White(), true);
+    wheel->closeButton = AddButton(card->transform(), "CloseButton", "Close", {0, 650}, {300, kButtonHeight},
+                                   "button_pill_secondary", [] {})->gameObject();
+    wheel->headerCoinsText = Label(Node("Coins", card->transform(), {-250, 590}, {300, 90}), "0", 60, Palette("text_dark"));
+    GameObject* dial = Node("Dial", card->transform(), {0, 150}, {700, 700});
+    AddImage(Node("Art", dial->transform(), {0, 0}, {700, 700}), "fortune_wheel")->transform()->SetLocalEulerZ(22.5f);
+    wheel->dial = dial->transform();
+    wheel->dialSound = dial->AddComponent<AudioSource>();
+    wheel->dialSound->SetPlayOnAwake(false);
+    GameObject* pointer = Node("Pointer", card->transform(), {0, 480}, {96, 128});
+    AddImage(pointer, "fortune_pointer");
+    wheel->animator = Needle(pointer);
+
+    GameObject* start = Node("StartStopButton", card->transform(), {0, -350}, {560, kButtonHeight + 10});
+    AddImage(start, "button_pill_green", Color::White(), true);
+    start->AddComponent<Button>()->onClick.AddListener(call(&DialOfFortune::OnStartStopButtonClick));
+    Label(Node("FreeMark", start->transform(), {230, 70}, {150, 64}), "FREE", 34, Palette("text_light"));
+    wheel->startStopLabel = Label(Node("Label", start->transform(), {0, 6}, {520, 130}), "Spin", 62, Palette("text_light"));
+    wheel->StartStopButton = start;
+    wheel->videoIcon = "sprites/button_pill_green";
+    wheel->videoIconNew = "sprites/button_pill_primary";
+    wheel->videoButton = AddButton(card->transform(), "VideoButton", "Watch to Spin", {0, -550}, {560, kButtonHeight},
+                                   "button_pill_primary", call(&DialOfFortune::OnUnlockWheelByAdPressed))->gameObject();
+    wheel->videoButton->SetActive(false);
+    GameObject* countdown = Node("Countdown", card->transform(), {0, -560}, {600, 130});
+    wheel->txtTimeDue = Label(Node("Text", countdown->transform(), {0, 0}, {560, 120}), "", 52, Palette("text_dark"));
+    countdown->SetActive(false);
+
+    GameObject* offer = Fill("WatchAdPanel", card->transform());
+    AddImage(offer, "panel_bordered", Color::White(), true);
+    wheel->watchAddDetailText = Label(Node("Text", offer->transform(), {0, 0}, {720, 240}), "", 70, Palette("text_dark"));
+    AddButton(offer->transform(), "WatchButton", "Watch", {0, -300}, {560, kButtonHeight}, "button_pill_green",
+              call(&DialOfFortune::WatchRewardedAd));
+    offer->SetActive(false);
+    wheel->WatchAdPanel = offer;
+
+    GameObject* prize = Fill("CongratulationsPanel", card->transform());
+    AddImage(prize, "panel_bordered", Color::White(), true);
+    wheel->congratsOverlay = Node("Overlay", prize->transform(), {0, 170}, {260, 260});
+    AddImage(wheel->congratsOverlay.Get(), "icon_question");
+    wheel->CongratulationsText = Label(Node("Text", prize->transform(), {0, -100}, {800, 130}), "", 70, Palette("text_dark"));
+    AddButton(prize->transform(), "CollectButton", "Collect", {0, -400}, {560, kButtonHeight}, "button_pill_green",
+              call(&DialOfFortune::OnClickCloseCongratsPanel));
+    prize->SetActive(false);
+    wheel->CongratulationsPanel = prize;
+}
+
 struct Entry {
     const char* path;
     GameState state;
@@ -1389,6 +1462,7 @@ void RegisterPanelTemplates() {
         Resources::RegisterTemplate(e.path, MakeTemplate(name, e.build));
     }
     Resources::RegisterTemplate("Store/PackEntry", MakeTemplate("PackEntry", BuildPackEntry));
+    Resources::RegisterTemplate("Panels/Dial", MakeTemplate("Dial", BuildDial));
     Resources::RegisterTemplate("DailyReward/Day", MakeTemplate("Day", BuildRewardDay));
     Resources::RegisterTemplate("Panels/LevelSelection/Entry", MakeTemplate("LevelEntry", BuildLevelEntry));
     Resources::RegisterTemplate(DefinitionCard::TemplatePath, MakeTemplate("DefinitionCard", BuildDefinitionCard));

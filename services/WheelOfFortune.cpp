@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "services/CoinMoveEffect.h"
 #include "services/RewardScreens.h"
 #include "services/TapdaqManager.h"
+#include "services/WheelDial.h"
 #include "ui/PopUp.h"
 #include "ui/SoundManager.h"
 
@@ -100,11 +102,7 @@ std::string WheelOfFortune::SliceName(int i) const {
     return i >= 0 && i < static_cast<int>(wheelSlice.size()) ? TypeName(wheelSlice[static_cast<size_t>(i)].rewardType) : "";
 }
 
-float WheelOfFortune::TargetAngle(int i) const {
-    float before = 0;
-    for (int k = 0; k < i && k < static_cast<int>(wheelSlice.size()); ++k) before += wheelSlice[static_cast<size_t>(k)].angle;
-    return before + wheelSlice[static_cast<size_t>(i)].angle / 2 + 90 + 28800;
-}
+float WheelOfFortune::TargetAngle(int i) const { return wheel_dial::TargetAngle(wheelSlice, i); }
 
 void WheelOfFortune::SetDialAngle(float degrees) {
     if (dial) dial->SetLocalEulerZ(degrees);
@@ -150,42 +148,37 @@ void WheelOfFortune::Start() {
     currentSliceIndex = 0;
     Show(CongratulationsPanel, false);
     if (!wheelSlice.empty()) SetDialAngle(TargetAngle(wl::Random::Range(0, static_cast<int>(wheelSlice.size()))));
+    if (rotateNeedle) BuildNeedleWindows();
+}
+
+void WheelOfFortune::BuildNeedleWindows() { angleLimits = wheel_dial::NeedleWindows(wheelSlice); }
+
+float WheelOfFortune::NeedleTime(float z) const { return wheel_dial::NeedleTime(angleLimits, z); }
+
+void WheelOfFortune::UpdateNeedle() {
+    if (!rotateNeedle || !animator) return;
+    animator->Play("Needle", isRotatingDial ? NeedleTime(DialAngle()) : 0);
 }
 
 void WheelOfFortune::UpdateUI() {
-    wl::GameObject* box = txtTimeDue && txtTimeDue->transform()->parent() ? txtTimeDue->transform()->parent()->gameObject() : nullptr;
-    if (isRotatingDial) {
-        if (box) box->SetActive(false);
-    } else {
-        if (CheckRewards()) canSpinDial = true;
-        if (box) box->SetActive(!canSpinDial);
-        if (StartStopButton && !StartStopButton->transform()->children().empty())
-            StartStopButton->transform()->children()[0]->gameObject()->SetActive(canSpinDial);
-        if (StartStopButton)
-            if (auto* image = StartStopButton->GetComponent<wl::Image>()) {
-                const std::string& sprite = canSpinDial ? videoIcon : videoIconNew;
-                if (!sprite.empty()) image->SetSprite(sprite);
-            }
-        if (startStopLabel) startStopLabel->SetText(canSpinDial ? "Spin" : "Watch to Spin");
-    }
-    if (headerCoinsText) headerCoinsText->SetText(std::to_string(UserPrefs::TotalCoins));
-    Show(StartStopButton, true);
+    if (!isRotatingDial && CheckRewards()) canSpinDial = true;
+    wheel_dial::ShowFace({txtTimeDue.Get(), StartStopButton.Get(), startStopLabel.Get(), headerCoinsText.Get(), videoIcon,
+                          videoIconNew},
+                         isRotatingDial, canSpinDial);
 }
 
 void WheelOfFortune::Update() {
     WheelOfFortuneDailyReward::Update();
-    if (txtTimeDue && txtTimeDue->gameObject()->activeInHierarchy()) {
-        const wl::TimeSpan remaining = Remaining();
-        if (remaining <= wl::TimeSpan::Zero())
-            UpdateUI();
-        else
-            txtTimeDue->SetText("<size=40>Available in </size> \n" + FormatCountdown(remaining));
+    UpdateCountdown("<size=40>Available in </size> \n");
+    if (!isRotatingDial) {
+        UpdateNeedle();
+        return;
     }
-    if (!isRotatingDial) return;
     if (wl::Input::GetKeyDown(wl::KeyCode::Space) && rotationTime < dialStopingTime) rotationTime = dialStopingTime;
     rotationTime += wl::Time::deltaTime() * speed;
     const float progress = std::clamp(currentCurve ? currentCurve(std::min(rotationTime, 1.0f)) : rotationTime, 0.0f, 1.0f);
     SetDialAngle(-(startAngle + (targetAngle - startAngle) * progress));
+    UpdateNeedle();
     if (rotationTime > 0.1f && !isDialStopClick && StartStopButton && !StartStopButton->activeSelf()) {
         StartStopButton->SetActive(true);
         if (startStopLabel) startStopLabel->SetText("Tap To Stop");
@@ -229,20 +222,12 @@ void WheelOfFortune::OnStartStopButtonClick() {
 int WheelOfFortune::getMaxAngleLength() {
     ++SpinCount;
     const float v = SpinCount < 3 ? static_cast<float>(UserPrefs::getDayCount()) : 99;
-    for (const wl::Vector2& entry : dayRewardAngleLength) {
-        const int slice = static_cast<int>(entry.y) - 1;
-        if (entry.x > v && slice >= 0 && slice < static_cast<int>(wheelSlice.size()))
-            return static_cast<int>(wheelSlice[static_cast<size_t>(slice)].probability);
-    }
-    return wheelSlice.empty() ? 0 : static_cast<int>(wheelSlice.back().probability);
+    return wheel_dial::DrawRange(wheelSlice, dayRewardAngleLength, v);
 }
 
 int WheelOfFortune::GetSliceIndex() {
     const int range = getMaxAngleLength();
-    const int r = range > 0 ? wl::Random::Range(0, range) : 0;
-    for (size_t i = 0; i < wheelSlice.size(); ++i)
-        if (wheelSlice[i].probability > static_cast<float>(r)) return static_cast<int>(i);
-    return 0;
+    return wheel_dial::SliceFor(wheelSlice, range > 0 ? wl::Random::Range(0, range) : 0);
 }
 
 void WheelOfFortune::OnClickRotateDial() {

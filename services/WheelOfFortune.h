@@ -91,6 +91,11 @@ public:
     float TargetAngle(int i) const;
     bool isGamePlayMode() const;
     bool isMainMenuMode() const;
+    // The needle's windows, one per slice: where a peg pushes the needle as the dial turns.
+    void BuildNeedleWindows();
+    // Where in "Needle" the needle stands at dial angle z (0 <= z < 360): inside a window, the share of it
+    // passed; 0 (at rest) when no window applies.
+    float NeedleTime(float z) const;
 
 protected:
     void OnEnable() override;
@@ -107,6 +112,7 @@ private:
     std::string SliceName(int i) const;
     void SetDialAngle(float degrees);
     float DialAngle() const;
+    void UpdateNeedle();
 
     GameState openedFrom_ = GameState::INTRO;
     wl::Connection rewardConnection_, stateConnection_;

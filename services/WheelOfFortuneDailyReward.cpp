@@ -7,7 +7,9 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/storage/Stores.h"
+#include "platform/ui/Text.h"
 
 wl::SettingsStore& WheelOfFortuneDailyReward::Store() const {
     return keyStore == KeyStore::Settings ? wl::Stores::Settings() : wl::Stores::EnginePrefs();
@@ -65,6 +67,15 @@ void WheelOfFortuneDailyReward::Update() {
         timer = timer.AddSeconds(1);
         t = 0;
     }
+}
+
+void WheelOfFortuneDailyReward::UpdateCountdown(const std::string& lead) {
+    if (!txtTimeDue || !txtTimeDue->gameObject()->activeInHierarchy()) return;
+    const wl::TimeSpan remaining = Remaining();
+    if (remaining <= wl::TimeSpan::Zero())
+        UpdateUI();
+    else
+        txtTimeDue->SetText(lead + FormatCountdown(remaining));
 }
 
 wl::TimeSpan WheelOfFortuneDailyReward::Remaining() const {

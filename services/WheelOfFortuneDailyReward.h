@@ -57,6 +57,9 @@ public:
 protected:
     // Advances the clock; a derived Update calls it first.
     void Update() override;
+    // While the countdown text shows: refreshes the owner once the claim is due, else writes `lead` and the
+    // time left.
+    void UpdateCountdown(const std::string& lead);
 
 private:
     wl::SettingsStore& Store() const;

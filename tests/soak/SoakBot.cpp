@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -136,8 +138,29 @@ private:
     bool on_ = true;
 };
 
+namespace {
+
+// On a crash the report still says what the bot was doing (a test tool: the handler writes without caring for
+// async-signal safety).
+const SoakBot* g_crashing = nullptr;
+
+void OnCrash(int signal) {
+    std::fprintf(stderr, "\ncrash: signal %d; the bot's last actions:\n", signal);
+    if (g_crashing) g_crashing->PrintActions(stderr);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+
+void SoakBot::PrintActions(std::FILE* out) const {
+    for (const auto& a : lastActions_) std::fprintf(out, "    %s\n", a.c_str());
+}
+
 SoakBot::SoakBot(std::filesystem::path folder, SoakOptions options)
     : folder_(std::move(folder)), options_(options), rng_(options.seed) {
+    g_crashing = this;
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(sig, OnCrash);
     // The packaged career, read from the package itself (never the player's copy the game writes to).
     auto db = SqlDatabase::OpenReadOnly(std::filesystem::path(WL_TEST_DATA_DIR) / "WordLevel.db");
     if (db) {
@@ -169,6 +192,8 @@ SoakBot::SoakBot(std::filesystem::path folder, SoakOptions options)
 }
 
 SoakBot::~SoakBot() {
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(sig, SIG_DFL);
+    g_crashing = nullptr;
     Debug::RemoveSink(sink_);
     world_.Reset();
 }

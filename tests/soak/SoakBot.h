@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -66,6 +67,8 @@ public:
     const std::string& defect() const { return defect_; }
     // The figures as the closing note prints them.
     std::string Summary() const;
+    // The bot's last actions, one a line (also printed when the game crashes under it).
+    void PrintActions(std::FILE* out) const;
 
 private:
     struct Task {
