@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 #include <cerrno>
@@ -73,14 +72,7 @@ constexpr double kLongestRun = 7 * 24 * 3600;
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // One heap for every thread: pictures decoded on the workers and freed on the main thread would
-    // otherwise leave each worker's heap holding pages the game no longer uses.
-    mallopt(M_ARENA_MAX, 1);
-    // Large blocks (pictures, pixel buffers) always get pages of their own, which go back to the system
-    // when freed, rather than a threshold that grows with them and leaves them in the heap.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    wl::Application::TuneHeap();
     wl::SteadyFrameClock clock;
     const double started = clock.Now();
     CLI::App cli{"Wordloom: swipe the letters, find the words."};

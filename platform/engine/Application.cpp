@@ -1,6 +1,8 @@
 // Application facts and the quit request.
 #include "platform/engine/Application.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -118,5 +120,20 @@ bool Application::isFocused() { return A().focused; }
 void Application::SetFocused(bool focused) { A().focused = focused; }
 bool Application::isVisible() { return A().visible; }
 void Application::SetVisible(bool visible) { A().visible = visible; }
+
+}  // namespace wl
+
+namespace wl {
+
+void Application::TuneHeap() {
+#ifdef __GLIBC__
+    // One heap for every thread: pictures decoded on the workers and freed on the main thread would
+    // otherwise leave each worker's heap holding pages the game no longer uses.
+    mallopt(M_ARENA_MAX, 1);
+    // Large blocks (pictures, pixel buffers) always get pages of their own, which go back to the system
+    // when freed, rather than a threshold that grows with them and leaves them in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 }  // namespace wl

@@ -26,6 +26,9 @@ public:
     static std::string ExecutableDir();
 
     static std::string version();
+    // The heap the game runs on, set once before anything is allocated: one arena for every thread and
+    // large blocks on pages of their own (see Application.cpp).
+    static void TuneHeap();
     static std::string platform() { return "Desktop"; }
 
     // Opens a link through the handler the app installed (the platform's safe open-link).

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SoakBot.h"
+#include "platform/engine/Application.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
 };
 
 TEST_F(SoakTest, PlaysTheCareerWithRestartsWithoutADeadEndErrorOrCoinMismatch) {
+    wl::Application::TuneHeap();  // the game's own heap, so its memory figures are the game's
     wlsoak::SoakOptions options;
     const char* mode = std::getenv("WL_SOAK");
     const bool full = mode && std::string(mode) == "full";
