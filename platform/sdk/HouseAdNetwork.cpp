@@ -340,7 +340,12 @@ void HouseAdNetwork::OnClosed(const AdEvent& ad) {
         Destroy(s->gameObject());
     }
     screen_.Reset();
-    Post([this, ad] { onAdClosed.Invoke(ad); });
+    Post([this, ad] {
+        onAdClosed.Invoke(ad);
+        // A creative is a full screen of pixels: once its screen is gone (freed at the end of the closing
+        // frame), its pictures go too rather than wait for the next scene load.
+        Resources::UnloadUnusedAssets();
+    });
 }
 
 }  // namespace wl
