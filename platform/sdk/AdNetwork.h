@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/PostedCallbacks.h"
 
 namespace wl {
 
@@ -33,7 +34,7 @@ struct AdPrivacy {
 // One network per process, installed by the app (tests install scripted ones). Main thread only.
 class AdNetwork {
 public:
-    virtual ~AdNetwork();
+    virtual ~AdNetwork() = default;
 
     // Later raises onConfigurationLoaded.
     virtual void Initialise(const AdPrivacy& privacy) = 0;
@@ -72,17 +73,12 @@ public:
 protected:
     // Runs `callback` on the main thread in a later frame, once `delaySeconds` of unscaled game time have passed
     // (never in the frame of the request). Callbacks due in the same frame run in the order they were posted.
-    void Post(std::function<void()> callback, float delaySeconds = 0);
+    void Post(std::function<void()> callback, float delaySeconds = 0) {
+        posted_.Post(std::move(callback), delaySeconds);
+    }
 
 private:
-    friend class AdNetworkPump;
-    void DeliverDue(float dt);
-    struct Pending {
-        std::function<void()> callback;
-        float remaining;
-        uint64_t postedFrame;
-    };
-    std::vector<Pending> pending_;
+    PostedCallbacks posted_{"(ad network)"};
 };
 
 }  // namespace wl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/PostedCallbacks.h"
 
 namespace wl {
 
@@ -29,7 +30,7 @@ struct BillingProduct {
 // One service per process, installed by the app (tests install scripted ones). Main thread only.
 class Billing {
 public:
-    virtual ~Billing();
+    virtual ~Billing() = default;
 
     // Later raises onBillingSupported or onBillingNotSupported. Orders paid but never consumed (a purchase whose
     // grant was cut short, say by a crash) are raised again through onPurchaseSucceeded after it.
@@ -65,16 +66,10 @@ public:
 
 protected:
     // Runs `callback` on the main thread in a later frame (never in the frame of the request), in posting order.
-    void Post(std::function<void()> callback);
+    void Post(std::function<void()> callback) { posted_.Post(std::move(callback)); }
 
 private:
-    friend class BillingPump;
-    void DeliverDue();
-    struct Pending {
-        std::function<void()> callback;
-        uint64_t postedFrame;
-    };
-    std::vector<Pending> pending_;
+    PostedCallbacks posted_{"(billing)"};
 };
 
 }  // namespace wl
