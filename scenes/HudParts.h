@@ -11,6 +11,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "board/LetterWheelKit.h"
+#include "ui/Hud.h"
 
 namespace wl {
 class Animator;
@@ -19,7 +20,6 @@ class Image;
 class Text;
 class Transform;
 }  // namespace wl
-class Hud;
 class WordContainer;
 
 namespace hud_parts {

@@ -10,6 +10,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/CharacterKit.h"
+#include "scenes/HudParts.h"
 #include "scenes/UiKit.h"
 #include "ui/MainMenuAnimHandler.h"
 #include "ui/MainMenuScript.h"
@@ -25,33 +26,15 @@ namespace {
 constexpr float kHeaderY = -100;
 constexpr float kFooterY = 170;
 
-GameObject* Anchored(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
-    GameObject* go = Node(name, parent, at, size);
-    go->rectTransform()->SetAnchors(anchor, anchor);
-    return go;
-}
+using hud_parts::Anchored;
+using hud_parts::Label;
 
-Text* Label(GameObject* go, const std::string& text, float size, Color colour, float outline = 0.1f) {
-    Text* t = AddText(go, text, size, colour);
-    t->verticalAlignment = Text::VerticalAlignment::Middle;
-    t->wrap = false;
-    t->raycastTarget = false;
-    if (outline > 0) {
-        t->SetMaterialColor("_OutlineColor", Palette("text_outline"));
-        t->SetMaterialFloat("_OutlineWidth", outline);
-    }
-    return t;
-}
-
+// A round button with a caption under it.
 Button* RoundButton(const std::string& name, Transform* parent, Vector2 at, const std::string& icon,
                     const std::string& sprite, std::function<void()> onClick, float size, const std::string& caption = "") {
-    GameObject* go = Node(name, parent, at, {size, size * 1.05f});
-    AddImage(go, sprite, Color::White(), true);
-    auto* button = go->AddComponent<Button>();
-    button->onClick.AddListener(std::move(onClick));
-    AddImage(Node("Icon", go->transform(), {0, 6}, {size * 0.56f, size * 0.56f}), icon, Palette("text_light"));
+    Button* button = hud_parts::RoundButton(name, parent, at, icon, sprite, std::move(onClick), size);
     if (!caption.empty())
-        Label(Node("Caption", go->transform(), {0, -size * 0.5f - 30}, {240, 52}), caption, 38, Palette("text_light"), 0.14f);
+        Label(Node("Caption", button->transform(), {0, -size * 0.5f - 30}, {240, 52}), caption, 38, Palette("text_light"), 0.14f);
     return button;
 }
 

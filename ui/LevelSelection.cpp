@@ -21,6 +21,7 @@
 #include "services/AllGAEvents.h"
 #include "services/CoinMoveEffect.h"
 #include "services/GAManager.h"
+#include "ui/CoinCount.h"
 #include "ui/Hud.h"
 #include "ui/LevelButton.h"
 #include "ui/SoundManager.h"
@@ -31,14 +32,6 @@ namespace {
 // Steps of a chapter in the list's own arithmetic (the unlock arithmetic reads the configuration).
 constexpr int kStepsPerChapter = 3;
 
-int ShownNumber(const wl::Text* text) {
-    if (!text) return 0;
-    try {
-        return std::stoi(text->text());
-    } catch (...) {
-        return 0;
-    }
-}
 }  // namespace
 
 LevelSelection::LevelSelection() { RegisterMethod("SetNextUnlockLevel", [this] { SetNextUnlockLevel(); }); }
@@ -157,7 +150,10 @@ void LevelSelection::OnLevelButtonPress(int LevelID) {
     UserPrefs::unlockedLevels = u * Constants::subLevelsInLevel() + 3;
     UserPrefs::Save();
     if (coinRoutine) StopCoroutine(coinRoutine);
-    coinRoutine = StartCoroutine(UpdateCoins(LevelsArray[static_cast<size_t>(LevelID)]->transform()));
+    coinRoutine = StartCoroutine(coin_count::CountTo(coinsText, speed));
+    if (CoinMoveEffect::Instance && coinsContainer)
+        CoinMoveEffect::Instance->StartAnimation(CoinMoveEffect::ItemType::Coins, 10, coinsContainer.Get(),
+                                                 LevelsArray[static_cast<size_t>(LevelID)]->transform(), 0);
     Invoke("SetNextUnlockLevel", 1.5f);
     if (Reference::Instance)
         if (auto* hud = dynamic_cast<Hud*>(Reference::Instance->Hud.Get())) hud->UpdateUIData();
@@ -194,20 +190,3 @@ void LevelSelection::RewardedVideoShown(RewardType type) {
     if (GameManager::Instance) GameManager::Instance->Restart();
 }
 
-wl::Routine LevelSelection::UpdateCoins(wl::Transform* end) {
-    float shown = static_cast<float>(ShownNumber(coinsText.Get()));
-    if (CoinMoveEffect::Instance && coinsContainer && end)
-        CoinMoveEffect::Instance->StartAnimation(CoinMoveEffect::ItemType::Coins, 10, coinsContainer.Get(), end, 0);
-    while (true) {
-        co_await wl::WaitForFixedUpdate{};
-        if (!coinsText) co_return;
-        const float total = static_cast<float>(UserPrefs::TotalCoins);
-        if (shown == total) {
-            coinsText->SetText(std::to_string(UserPrefs::TotalCoins));
-            co_return;
-        }
-        const float step = speed * wl::Time::fixedDeltaTime();
-        shown = std::fabs(total - shown) <= step ? total : shown + (total > shown ? step : -step);
-        coinsText->SetText(std::to_string(static_cast<long long>(std::lround(shown))));
-    }
-}

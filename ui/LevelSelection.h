@@ -58,7 +58,6 @@ private:
     void ShowRowsInView();
     void SetNextUnlockLevel();
     void RewardedVideoShown(RewardType type);
-    wl::Routine UpdateCoins(wl::Transform* end);
 
     std::vector<wl::Ref<LevelButton>> LevelsArray;
     wl::RoutineHandle coinRoutine;

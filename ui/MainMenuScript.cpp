@@ -19,6 +19,7 @@
 #include "services/AllGAEvents.h"
 #include "services/DailyRewards.h"
 #include "services/GAManager.h"
+#include "ui/CoinCount.h"
 #include "ui/IntroScene.h"
 #include "ui/SoundManager.h"
 #include "ui/SubMenuManager.h"
@@ -54,15 +55,6 @@ void SetState(GameState state) {
 
 void SetShown(const wl::Ref<wl::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
-}
-
-int ShownNumber(const wl::Text* text) {
-    if (!text) return 0;
-    try {
-        return std::stoi(text->text());
-    } catch (...) {
-        return 0;
-    }
 }
 
 }  // namespace
@@ -252,29 +244,14 @@ void MainMenuScript::OnClickFacebookLogoutConfirm() {
 
 void MainMenuScript::UpdateUI() {
     if (coinRoutine_) StopCoroutine(coinRoutine_);
-    coinRoutine_ = StartCoroutine(UpdateCoins());
+    // a big gain counts up fast, for the menu's life
+    if (UserPrefs::TotalCoins - coin_count::ShownNumber(coinsDisplay.Get()) > 150) speed_ = 500;
+    coinRoutine_ = StartCoroutine(coin_count::CountTo(coinsDisplay, speed_));
     if (HintsCount) HintsCount->SetText(std::to_string(UserPrefs::totalAutoCompleteCount));
     if (AnsCount) AnsCount->SetText(std::to_string(UserPrefs::totalAnswerCount));
 }
 
 void MainMenuScript::UpdateUI(float delay) { Invoke("UpdateUI", delay); }
-
-wl::Routine MainMenuScript::UpdateCoins() {
-    float shown = static_cast<float>(ShownNumber(coinsDisplay.Get()));
-    if (UserPrefs::TotalCoins - shown > 150) speed_ = 500;  // a big gain counts up fast, for the menu's life
-    while (true) {
-        co_await wl::WaitForFixedUpdate{};
-        if (!coinsDisplay) co_return;
-        const float total = static_cast<float>(UserPrefs::TotalCoins);
-        if (shown == total) {
-            coinsDisplay->SetText(std::to_string(UserPrefs::TotalCoins));
-            co_return;
-        }
-        const float step = speed_ * wl::Time::fixedDeltaTime();
-        shown = std::fabs(total - shown) <= step ? total : shown + (total > shown ? step : -step);
-        coinsDisplay->SetText(std::to_string(static_cast<long long>(std::lround(shown))));
-    }
-}
 
 void MainMenuScript::ShareCallBack(const std::string& message, const std::string&) {
     if (message != "sucess") return;

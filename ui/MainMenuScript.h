@@ -68,7 +68,6 @@ private:
     void ShowDailyRewardPanel();
     void awardCointswithLatency();
     void WriteCounts();
-    wl::Routine UpdateCoins();
     wl::Routine SaveScreenShotAtEndOfFrame();
 
     wl::RoutineHandle coinRoutine_;

@@ -36,12 +36,7 @@ protected:
     void OpenAt(int task) {
         const int width = GetParam().first, height = GetParam().second;
         screen.Open(width, height);
-        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
-        UserPrefs::isFirstlaunch = false;
-        UserPrefs::Save();
-        game_scenes::RegisterAll();
-        SceneManager::LoadScene("GamePlay");
-        world.Step();
+        wltest::OpenCareerAt(world, task);
         ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
         world.RunFor(3);  // every slot has appeared
         hud = FindObjectOfType<Hud>();

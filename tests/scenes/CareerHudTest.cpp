@@ -34,12 +34,7 @@ class CareerHudTest : public wltest::DataFolderTest {
 protected:
     // The scene started on its own at `task`, as `wordloom --scene GamePlay` would, with the task loaded.
     void Open(int task) {
-        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
-        UserPrefs::isFirstlaunch = false;
-        UserPrefs::Save();
-        game_scenes::RegisterAll();
-        SceneManager::LoadScene("GamePlay");
-        world.Step();
+        wltest::OpenCareerAt(world, task);
         ASSERT_TRUE(world.RunUntil([&] { return Ready(); }, 8));
         hud = FindObjectOfType<Hud>();
         flow = FindObjectOfType<LevelManager>();

@@ -23,6 +23,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/Panels.h"
 #include "services/CoinMoveEffect.h"
+#include "support/CareerPlay.h"
 #include "support/DataFolderTest.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
@@ -48,12 +49,7 @@ protected:
         Restart();
         if (!shots.empty()) backend = std::make_unique<HeadlessBackend>(s.w, s.h);
         Screen::SetSize(s.w, s.h);
-        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 10;
-        UserPrefs::isFirstlaunch = false;
-        UserPrefs::Save();
-        game_scenes::RegisterAll();
-        SceneManager::LoadScene("GamePlay");
-        world.Step();
+        wltest::OpenCareerAt(world, 10);
         ASSERT_TRUE(world.RunUntil(
             [] {
                 auto* f = FindObjectOfType<LevelManager>();

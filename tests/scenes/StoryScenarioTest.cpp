@@ -41,12 +41,7 @@ class StoryScenarioTest : public wltest::DataFolderTest {
 protected:
     // The career scene entered at `task`, as Play from the menu would; the story panel is left to the test.
     void EnterTask(int task) {
-        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
-        UserPrefs::isFirstlaunch = false;
-        UserPrefs::Save();
-        game_scenes::RegisterAll();
-        SceneManager::LoadScene("GamePlay");
-        world.Step();
+        wltest::OpenCareerAt(world, task);
     }
     LevelDescription* Panel() { return FindObjectOfType<LevelDescription>(true); }
     ExpressionManager* Nell() { return ExpressionManager::Instance.Get(); }

@@ -16,12 +16,25 @@
 #include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessWorld.h"
+#include "platform/engine/Scene.h"
+#include "scenes/GameScenes.h"
 #include "support/Player.h"
 #include "ui/Hud.h"
 #include "story/LevelDescription.h"
 #include "ui/Loading.h"
 
 namespace wltest {
+
+// The career scene started at `task` for a player past the first launch, as Play from the menu or
+// `--scene GamePlay` would, with its first frame stepped.
+inline void OpenCareerAt(wl::HeadlessWorld& world, int task) {
+    UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = task;
+    UserPrefs::isFirstlaunch = false;
+    UserPrefs::Save();
+    game_scenes::RegisterAll();
+    wl::SceneManager::LoadScene("GamePlay");
+    world.Step();
+}
 
 // For tests about other things: the step tutorial's answer (task 6) and auto-answer (task 9) steps are passed,
 // so no grey backdrop waits for their buttons. Call after the start has read the player's progress.
