@@ -193,14 +193,22 @@ std::vector<std::string> SplitList(const std::string& text, char separator) {
 
 CrosswordsAlgorithm::Layout CrosswordsAlgorithm::Generate(const std::vector<std::string>& words, float size,
                                                            int tryCouns) {
+    // Passes run until one places every word within `size`, or the passes run out. The board keeps the
+    // best pass of them all (more words placed, then the smaller diagonal): a later pass that drops a word
+    // must not throw away a full layout found before it.
     Layout layout;
-    while (true) {
+    for (int passes = 1;; ++passes) {
         Pass pass = RunPass(words);
-        ++layout.passes;
-        layout.words = std::move(pass.best);
-        layout.diagonal = layout.words.empty() ? 0 : pass.bestScore;
+        const float diagonal = pass.best.empty() ? 0 : pass.bestScore;
+        const bool better = passes == 1 || pass.best.size() > layout.words.size() ||
+                            (pass.best.size() == layout.words.size() && diagonal < layout.diagonal);
+        if (better) {
+            layout.words = std::move(pass.best);
+            layout.diagonal = diagonal;
+        }
+        layout.passes = passes;
         const bool all = layout.words.size() == words.size();
-        if ((all && layout.diagonal <= size) || layout.passes >= tryCouns) break;
+        if ((all && layout.diagonal <= size) || passes >= tryCouns) break;
     }
     return layout;
 }

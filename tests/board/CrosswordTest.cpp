@@ -104,6 +104,22 @@ TEST(CrosswordGeneratorTest, AFixedSeedGivesAFixedLayout) {
     EXPECT_EQ(CrosswordsAlgorithm::ArrangementText(CrosswordsAlgorithm::Generate(kLists[3], 10, 20).words), first);
 }
 
+// Eight long words seldom fit the largest diagonal, so every pass runs: more passes on the same seed may
+// find a better layout, never a worse one (a later pass that drops a word leaves the full one standing).
+TEST(CrosswordGeneratorTest, MorePassesNeverPlaceFewerWords) {
+    const std::vector<std::string> crowded{"RETAINS", "STAINER", "NASTIER", "RETINAS", "STEARIN", "ANESTRI",
+                                           "ANTSIER", "RATINES"};
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        size_t before = 0;
+        for (int passes = 1; passes <= 20; ++passes) {
+            wl::Random::InitState(seed);
+            const size_t placed = CrosswordsAlgorithm::Generate(crowded, 10, passes).words.size();
+            EXPECT_GE(placed, before) << "seed " << seed << ", " << passes << " passes";
+            before = placed;
+        }
+    }
+}
+
 TEST(CrosswordGeneratorTest, EdgeCasesOfTheWordList) {
     // One word: horizontal at the origin, no candidates, its length less one as the diagonal.
     auto one = CrosswordsAlgorithm::Generate({"HELLO"}, 10, 5);
