@@ -1162,6 +1162,9 @@ void BuildDailyReward(GameObject& root) {
     Label(Node("Caption", next->transform(), {0, 34}, {600, 56}), "Next reward in", 38, Palette("text_light"))->wrap = false;
     ui->txtTimeDue = Label(Node("Time", next->transform(), {0, -26}, {600, 70}), "", 58, Palette("text_light"), 0.1f);
     ui->txtTimeDue->wrap = false;
+    GameObject* hint = Node("ClaimHint", p.card, {0, -230}, {760, 120});
+    Label(hint, "Tap today's gift to claim it!", 46, Palette("text_dark"));
+    ui->claimHint = hint;
     ui->header = p.card->Find("Ribbon")->AsRect();
     ui->headerHeight_IphoneX = 160;
 

@@ -101,6 +101,7 @@ void DailyRewardsInterface::UpdateUI() {
         }
     }
     if (txtTimeDue) txtTimeDue->transform()->parent()->gameObject()->SetActive(rewards->availableReward == 0);
+    if (claimHint) claimHint->SetActive(rewards->availableReward != 0);
 }
 
 void DailyRewardsInterface::Update() {

@@ -35,6 +35,7 @@ public:
     wl::Ref<wl::GameObject> boxPanel;
     wl::Ref<wl::Text> coinsTxt, hintsTxt, answersTxt;
     wl::Ref<wl::Text> txtTimeDue;
+    wl::Ref<wl::GameObject> claimHint;  // tells the player to tap today's gift, while one waits
     wl::Ref<wl::Transform> coinsStart, coinsEnd, hintStart, hintEnd, ansStart, ansEnd;
     wl::Ref<wl::RectTransform> header;
     float headerHeight_IphoneX = 0;
