@@ -32,16 +32,8 @@ namespace {
 // The "MainMenu" scene on a player folder, as a later launch shows it.
 class Menus {
 public:
-    Menus() : backend_(1080, 1920) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wl-bench-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) dir_ = made;
-        wl::Debug::SetConsoleEnabled(false);
-        wl::Application::SetDataPath(WL_SOURCE_DIR "/data");
-        wl::Application::SetPersistentDataPath(dir_.string());
-        wl::Stores::Open(dir_);
-        UserPrefs::Load();
+    Menus() : scene_(30, false), backend_(1080, 1920) {
         UserPrefs::isFirstlaunch = false;
-        UserPrefs::playingLevel = UserPrefs::currentLevel = UserPrefs::unlockedLevels = 30;
         UserPrefs::Save();
         // Today's daily reward is taken, so no reward panel stands over the menu.
         wl::Stores::EnginePrefs().SetInt("LastReward", 1);
@@ -54,13 +46,7 @@ public:
         world.RunFor(2);
         ok_ = MainMenuScript::Instance && wl::GameObject::Find("MainMenu(Clone)/Content/PlayButton");
     }
-    ~Menus() {
-        wl::Engine::SetRenderHook(nullptr);
-        world.Reset();
-        wl::Stores::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    ~Menus() { wl::Engine::SetRenderHook(nullptr); }  // before the backend goes; the scene cleans up after
     Menus(const Menus&) = delete;
     Menus& operator=(const Menus&) = delete;
 
@@ -89,14 +75,17 @@ public:
         wl::Input::EnqueuePointer(wl::PointerPhase::Move, {finger_.x, finger_.y - 320 + 640 * t});
         world.Step();
     }
-    bool ok() const { return ok_ && backend_.ok(); }
+    bool ok() const { return ok_ && scene_.ok() && backend_.ok(); }
     void Render(bool on) { bench::RenderEachFrame(backend_, on); }
     float listPosition() const { return scroll_ ? scroll_->verticalNormalizedPosition() : 0; }
 
-    wl::HeadlessWorld world;
+private:
+    bench::CareerScene scene_;  // the player folder and the stores, on task 30
+
+public:
+    wl::HeadlessWorld& world = scene_.world;
 
 private:
-    std::filesystem::path dir_;
     wl::HeadlessBackend backend_;
     wl::ScrollRect* scroll_ = nullptr;
     wl::Vector2 finger_;
