@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wordloom needs to build, test and rebuild its content; does nothing when all are present.
+# --measure adds what tools/measure/measure.sh needs.
 set -euo pipefail
 
 PACKAGES=(
@@ -21,6 +22,11 @@ PACKAGES=(
   # story assets: the clips are encoded with ffmpeg, the character's voice is spoken by espeak-ng
   ffmpeg espeak-ng
 )
+
+# tools/measure/measure.sh (not needed by the build or the tests): a virtual display, window look-up, peak RSS
+if [ "${1:-}" = "--measure" ]; then
+  PACKAGES+=(xvfb xauth x11-utils libx11-dev time)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

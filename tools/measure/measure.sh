@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle figures of a built game, side by side in one run, each under its own Xvfb
 # display for the window: tools/measure/measure.sh [build dir]. Every run starts on a fresh data folder
-# (a first launch). Needs xvfb-run, a C compiler and the SDL2 and X11 headers.
+# (a first launch). Needs what `scripts/install-deps.sh --measure` installs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build/release}" && pwd)"
