@@ -11,8 +11,8 @@ PACKAGES=(
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libcli11-dev
-  # video clips (decoding)
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  # video clips (decoded by the clip decoder program) and the voices' lip-sync envelope (OGG)
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libvorbis-dev
   # packaging (make package: CPack reads the library dependencies with dpkg-shlibdeps)
   dpkg-dev file
   # tests and benchmarks
