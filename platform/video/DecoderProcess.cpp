@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -30,12 +31,23 @@ std::string& ProgramOverride() {
 }
 StaticReset reset{[] { ProgramOverride().clear(); }};
 
-std::string Seconds(int ms) {
-    std::string s = std::to_string(ms / 1000.0);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s;
+// Waits out a decoder whose input closed (killing it when it takes longer than the grace, at once when it hung)
+// and reaps it.
+void Reap(pid_t pid, bool hung) {
+    if (!hung) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DecoderProcess::kExitGraceMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
+
+// Room for a whole 640 x 360 frame in the pipe.
+constexpr int kPipeBytes = 1 << 20;
 
 // A decoder gone away must not take the game with it: writing to its closed input gives EPIPE, not SIGPIPE.
 // A handler the game installed itself is left alone.
@@ -112,6 +124,8 @@ std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::string& clipPat
     posix_spawnattr_destroy(&attr);
     ::close(in[0]);
     ::close(out[1]);
+    // The decoder hands a frame over in one write (best effort: the system may allow less).
+    ::fcntl(out[0], F_SETPIPE_SZ, kPipeBytes);
     if (rc != 0) {
         why = "its decoder " + program + " cannot be started (" + std::strerror(rc) + ")";
         ::close(in[1]);
@@ -124,17 +138,9 @@ std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::string& clipPat
 DecoderProcess::~DecoderProcess() {
     ::close(input_);  // the end of its input: a healthy decoder ends now
     ::close(output_);
-    if (reaped_) return;
-    if (!hung_) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kExitGraceMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    ::kill(pid_, SIGKILL);
-    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    if (reaped_ || ::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+    // Ending takes it a few milliseconds (the codec libraries go with it): waited for off the game's thread.
+    std::thread(Reap, pid_, hung_).detach();
 }
 
 std::string DecoderProcess::Ended() {
@@ -144,7 +150,10 @@ std::string DecoderProcess::Ended() {
     for (;;) {
         pid_t r = ::waitpid(pid_, &status, WNOHANG);
         if (r == pid_) break;
-        if (r < 0 && errno != EINTR) return "its decoder ended";
+        if (r < 0 && errno != EINTR) {  // reaped elsewhere: nothing more to learn of it
+            reaped_ = true;
+            return "its decoder ended";
+        }
         if (std::chrono::steady_clock::now() >= deadline) return "its decoder closed its output";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -166,7 +175,9 @@ bool DecoderProcess::Read(void* data, size_t size, std::string& why) {
         if (ready < 0 && errno == EINTR) continue;
         if (ready == 0) {
             hung_ = true;
-            why = "its decoder did not answer within " + Seconds(kAnswerTimeoutMs) + " s";
+            char text[64];
+            std::snprintf(text, sizeof text, "its decoder did not answer within %g s", kAnswerTimeoutMs / 1000.0);
+            why = text;
             return false;
         }
         const ssize_t n = ready < 0 ? -1 : ::read(output_, p, size);

@@ -25,7 +25,8 @@ public:
     // Starts the decoder on `clipPath` (an argument, never through a shell). Null, with the reason, when the
     // program is not found or cannot be started.
     static std::unique_ptr<DecoderProcess> Start(const std::string& clipPath, std::string& why);
-    // Closes its input, which ends it; kills it if it has not ended shortly after, and reaps it.
+    // Closes its input, which ends it; it is reaped once it has (killed if it has not ended shortly after),
+    // without the game waiting for it.
     ~DecoderProcess();
     DecoderProcess(const DecoderProcess&) = delete;
     DecoderProcess& operator=(const DecoderProcess&) = delete;

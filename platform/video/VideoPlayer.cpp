@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/render/SdlTexture.h"
+#include "platform/video/DecoderProcess.h"
 
 namespace wl {
 

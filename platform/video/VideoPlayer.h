@@ -11,9 +11,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/render/DrawList.h"
-#include "platform/video/DecoderProcess.h"
 
 namespace wl {
+
+class DecoderProcess;
 
 class VideoPlayer : public Behaviour {
 public:

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -72,8 +73,13 @@ protected:
         made.push_back(out);
         return out.string();
     }
-    // The processes this test has started that are not reaped yet (zombies included).
+    // The processes this test has started that are not reaped yet (zombies included), once the ones ending have
+    // had a second to go.
     static int Children() {
+        for (int i = 0; i < 1000 && LiveChildren() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return LiveChildren();
+    }
+    static int LiveChildren() {
         int n = 0;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             std::ifstream stat(entry.path() / "stat");
@@ -182,7 +188,7 @@ TEST_F(VideoPlayerTest, TheDecoderEndsWithThePlayerOutOfSightAndComesBackForItsF
     world.RunFor(1.0f + 1.0f / 120, 1.0f / 30);
     ASSERT_EQ(p->frame(), 15);
     const size_t at15 = Pixels(p);
-    EXPECT_EQ(Children(), 1);
+    EXPECT_EQ(LiveChildren(), 1);
 
     go->SetActive(false);
     EXPECT_EQ(Children(), 0) << "a hidden player holds no decoder";
