@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wordloom needs to build, test and rebuild its content; does nothing when all are present.
-# --measure adds what tools/measure/measure.sh needs.
+# --measure adds what the scripts in tools/measure need.
 set -euo pipefail
 
 PACKAGES=(
@@ -23,9 +23,9 @@ PACKAGES=(
   ffmpeg espeak-ng
 )
 
-# tools/measure/measure.sh (not needed by the build or the tests): a virtual display, window look-up, peak RSS
+# tools/measure/ (not needed by the build or the tests): a virtual display, window look-up, peak RSS, a fresh root
 if [ "${1:-}" = "--measure" ]; then
-  PACKAGES+=(xvfb xauth x11-utils libx11-dev time)
+  PACKAGES+=(xvfb xauth x11-utils libx11-dev time debootstrap)
 fi
 
 missing=()
