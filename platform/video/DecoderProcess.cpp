@@ -106,6 +106,8 @@ std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::string& clipPat
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    // Nothing else the game has open (its fonts, pictures, logs, other programs' pipes) goes with it.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     // The decoder starts with the signals as a fresh program has them, whatever the game ignores or blocks.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
