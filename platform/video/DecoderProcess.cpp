@@ -46,6 +46,9 @@ void Reap(pid_t pid, bool hung) {
     }
 }
 
+// What an answer that is not the decoder's protocol (a broken stream, another program) is told as.
+constexpr const char* kGarbled = "its decoder's answer cannot be read";
+
 // Room for a whole 640 x 360 frame in the pipe.
 constexpr int kPipeBytes = 1 << 20;
 
@@ -91,17 +94,15 @@ std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::string& clipPat
     }
     IgnoreBrokenPipes();
 
-    int in[2], out[2];  // [0] read end, [1] write end; close-on-exec, so no other child holds them open
-    if (::pipe2(in, O_CLOEXEC) != 0) {
+    int in[2] = {-1, -1}, out[2] = {-1, -1};  // [0] read end, [1] write end; close-on-exec, so no other child holds them
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) {
         why = std::string("its decoder cannot be started (") + std::strerror(errno) + ")";
+        for (int fd : {in[0], in[1], out[0], out[1]})
+            if (fd >= 0) ::close(fd);
         return nullptr;
     }
-    if (::pipe2(out, O_CLOEXEC) != 0) {
-        why = std::string("its decoder cannot be started (") + std::strerror(errno) + ")";
-        ::close(in[0]);
-        ::close(in[1]);
-        return nullptr;
-    }
+    // The decoder hands a frame over in one write (best effort: the system may allow less).
+    ::fcntl(out[0], F_SETPIPE_SZ, kPipeBytes);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
@@ -126,8 +127,6 @@ std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::string& clipPat
     posix_spawnattr_destroy(&attr);
     ::close(in[0]);
     ::close(out[1]);
-    // The decoder hands a frame over in one write (best effort: the system may allow less).
-    ::fcntl(out[0], F_SETPIPE_SZ, kPipeBytes);
     if (rc != 0) {
         why = "its decoder " + program + " cannot be started (" + std::strerror(rc) + ")";
         ::close(in[1]);
@@ -171,7 +170,8 @@ bool DecoderProcess::Read(void* data, size_t size, std::string& why) {
     auto* p = static_cast<char*>(data);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
     while (size > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd fd{output_, POLLIN, 0};
         const int ready = left.count() > 0 ? ::poll(&fd, 1, static_cast<int>(left.count())) : 0;
         if (ready < 0 && errno == EINTR) continue;
@@ -198,15 +198,11 @@ bool DecoderProcess::Read(void* data, size_t size, std::string& why) {
     return true;
 }
 
-bool DecoderProcess::ReadText(uint32_t length, std::string& why) {
-    if (length > clip::kMaxText) {
-        why = "its decoder's answer cannot be read";
-        return false;
-    }
-    std::string text(length, '\0');
-    if (!Read(text.data(), length, why)) return false;
-    why = length > 0 ? text : "its decoder gave no reason";
-    return true;
+std::string DecoderProcess::ReadReason(uint32_t length) {
+    if (length > clip::kMaxText) return kGarbled;
+    std::string text(length, '\0'), why;
+    if (!Read(text.data(), length, why)) return why;
+    return length > 0 ? text : "its decoder gave no reason";
 }
 
 bool DecoderProcess::ReadHeader(clip::ClipHeader& header, std::string& why) {
@@ -216,16 +212,16 @@ bool DecoderProcess::ReadHeader(clip::ClipHeader& header, std::string& why) {
     }
     if (!Read(&header, sizeof header, why)) return false;
     if (header.magic != clip::kMagic) {
-        why = "its decoder's answer cannot be read";
+        why = kGarbled;
         return false;
     }
     if (!header.ok) {
-        ReadText(header.textLength, why);
+        why = ReadReason(header.textLength);
         return false;
     }
     if (header.width == 0 || header.height == 0 || header.width > clip::kMaxSide || header.height > clip::kMaxSide ||
         header.frameCount == 0 || !std::isfinite(header.frameRate) || header.frameRate <= 0) {
-        why = "its decoder's answer cannot be read";
+        why = kGarbled;
         return false;
     }
     header_ = header;
@@ -248,11 +244,11 @@ long DecoderProcess::ReadFrame(long f, uint8_t* pixels, int pitch, std::string& 
     clip::FrameAnswer answer;
     if (!Read(&answer, sizeof answer, why)) return -1;
     if (answer.frame < 0) {
-        ReadText(answer.textLength, why);
+        why = ReadReason(answer.textLength);
         return -1;
     }
     if (answer.frame >= static_cast<int32_t>(header.frameCount)) {
-        why = "its decoder's answer cannot be read";
+        why = kGarbled;
         return -1;
     }
     const size_t row = static_cast<size_t>(header.width) * 4;

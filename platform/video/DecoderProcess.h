@@ -47,7 +47,7 @@ public:
 private:
     DecoderProcess(pid_t pid, int input, int output) : pid_(pid), input_(input), output_(output) {}
     bool Read(void* data, size_t size, std::string& why);
-    bool ReadText(uint32_t length, std::string& why);
+    std::string ReadReason(uint32_t length);  // the decoder's reason, `length` bytes long (or why it cannot be read)
     std::string Ended();  // why the output ended: reaps the decoder and reads its exit status
 
     pid_t pid_;

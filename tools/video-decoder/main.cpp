@@ -53,6 +53,12 @@ bool ReadAll(void* data, size_t size) {
     return true;
 }
 
+// Sets the reason and fails.
+bool Because(std::string& why, std::string text) {
+    why = std::move(text);
+    return false;
+}
+
 uint32_t TextLength(const std::string& text) {
     return static_cast<uint32_t>(std::min<size_t>(text.size(), wl::clip::kMaxText));
 }
@@ -88,22 +94,24 @@ struct Clip {
 
     bool Open(const char* path, std::string& why) {
         int rc = avformat_open_input(&fmt, path, nullptr, nullptr);
-        if (rc < 0) return why = "the file cannot be opened (" + AvError(rc) + ")", false;
-        if ((rc = avformat_find_stream_info(fmt, nullptr)) < 0) return why = "the file is not a video (" + AvError(rc) + ")", false;
+        if (rc < 0) return Because(why, "the file cannot be opened (" + AvError(rc) + ")");
+        if ((rc = avformat_find_stream_info(fmt, nullptr)) < 0)
+            return Because(why, "the file is not a video (" + AvError(rc) + ")");
         const AVCodec* decoder = nullptr;
         stream = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-        if (stream < 0 || !decoder) return why = "it holds no picture stream this game can decode", false;
+        if (stream < 0 || !decoder) return Because(why, "it holds no picture stream this game can decode");
         AVStream* st = fmt->streams[stream];
         codec = avcodec_alloc_context3(decoder);
-        if (!codec || avcodec_parameters_to_context(codec, st->codecpar) < 0) return why = "its decoder cannot be set up", false;
+        if (!codec || avcodec_parameters_to_context(codec, st->codecpar) < 0)
+            return Because(why, "its decoder cannot be set up");
         codec->thread_count = 1;  // small clips; the same frames on every machine
         if ((rc = avcodec_open2(codec, decoder, nullptr)) < 0)
-            return why = "its decoder cannot be opened (" + AvError(rc) + ")", false;
+            return Because(why, "its decoder cannot be opened (" + AvError(rc) + ")");
         AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
         fps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
-        if (codec->width <= 0 || codec->height <= 0) return why = "its picture has no size", false;
+        if (codec->width <= 0 || codec->height <= 0) return Because(why, "its picture has no size");
         if (codec->width > static_cast<int>(wl::clip::kMaxSide) || codec->height > static_cast<int>(wl::clip::kMaxSide))
-            return why = "its picture is too large", false;
+            return Because(why, "its picture is too large");
         picture = av_frame_alloc();
         packet = av_packet_alloc();
         rgba.assign(static_cast<size_t>(width()) * height() * 4, 0);
@@ -127,14 +135,14 @@ struct Clip {
             }
             av_packet_unref(packet);
         }
-        if (pts.empty()) return why = "it has no picture frames", false;
+        if (pts.empty()) return Because(why, "it has no picture frames");
         std::sort(pts.begin(), pts.end());
         return Rewind(0, why);
     }
 
     bool Rewind(long keyFrame, std::string& why) {
         int rc = av_seek_frame(fmt, stream, pts[static_cast<size_t>(keyFrame)], AVSEEK_FLAG_BACKWARD);
-        if (rc < 0) return why = "seeking failed (" + AvError(rc) + ")", false;
+        if (rc < 0) return Because(why, "seeking failed (" + AvError(rc) + ")");
         avcodec_flush_buffers(codec);
         decoded = keyFrame - 1;
         return true;
@@ -145,7 +153,7 @@ struct Clip {
         int dstStride[4] = {width() * 4, 0, 0, 0};
         sws = sws_getCachedContext(sws, picture->width, picture->height, static_cast<AVPixelFormat>(picture->format),
                                    width(), height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!sws) return why = "its pictures cannot be converted to RGBA", false;
+        if (!sws) return Because(why, "its pictures cannot be converted to RGBA");
         sws_scale(sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride);
         return true;
     }
@@ -165,7 +173,7 @@ struct Clip {
                 continue;
             }
             if (rc == AVERROR_EOF) break;
-            if (rc != AVERROR(EAGAIN)) return why = "a frame cannot be decoded (" + AvError(rc) + ")", false;
+            if (rc != AVERROR(EAGAIN)) return Because(why, "a frame cannot be decoded (" + AvError(rc) + ")");
             if (eof) break;
             rc = av_read_frame(fmt, packet);
             if (rc < 0) {
@@ -177,7 +185,7 @@ struct Clip {
                 rc = avcodec_send_packet(codec, packet);
                 if (rc < 0 && rc != AVERROR(EAGAIN)) {
                     av_packet_unref(packet);
-                    return why = "a frame cannot be decoded (" + AvError(rc) + ")", false;
+                    return Because(why, "a frame cannot be decoded (" + AvError(rc) + ")");
                 }
             }
             av_packet_unref(packet);
@@ -199,7 +207,7 @@ struct Clip {
             if (!Rewind(keyFrame, why)) return false;
         }
         if (!DecodeTo(f, why)) return false;
-        if (current < 0) return why = "no frame of it can be decoded", false;
+        if (current < 0) return Because(why, "no frame of it can be decoded");
         return true;
     }
 };
