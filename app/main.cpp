@@ -40,6 +40,7 @@
 #include "services/AdPreview.h"
 #include "services/GAInitializer.h"
 #include "services/IAPStoreManager.h"
+#include "ui/IntroScene.h"
 
 namespace {
 
@@ -268,8 +269,11 @@ int main(int argc, char** argv) {
         // The screenshot is of the frame that completes --seconds of game time (the first frame with 0).
         lastFrame = seconds <= 0 || loop.elapsed() + frameTime >= seconds - 1e-9;
         if (tour > 0 && tourStop + 1 < tourStops.size() &&
-            loop.elapsed() >= tour * static_cast<double>(tourStop + 1) - 1e-9)
+            loop.elapsed() >= tour * static_cast<double>(tourStop + 1) - 1e-9) {
+            // A player reaches every other scene through the loading screen, which takes the intro away.
+            if (auto* intro = wl::FindObjectOfType<IntroScene>(true)) wl::Destroy(intro->gameObject());
             wl::SceneManager::LoadScene(tourStops[++tourStop]);
+        }
         if (!loop.Step()) continue;
         if (wantShot && shotTaken) break;
         if (timings && !timingsShown && loop.firstInputReady()) showTimings();

@@ -6,6 +6,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/base/Debug.h"
 #include "platform/render/RenderAssets.h"
+#include "platform/render/SdlTexture.h"
 
 namespace wl {
 
@@ -32,7 +33,10 @@ void HeadlessBackend::Render(const DrawList& list) {
     raster_.Draw(list);
 }
 
-void HeadlessBackend::Present() { raster_.Finish(); }
+void HeadlessBackend::Present() {
+    raster_.Finish();
+    SdlTexture::FrameShown();
+}
 
 SDL_Surface* HeadlessBackend::ReadPixels() {
     if (!surface_) return nullptr;

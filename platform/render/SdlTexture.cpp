@@ -22,6 +22,7 @@ std::unordered_set<SdlTexture*>& Live() {
     static auto* live = new std::unordered_set<SdlTexture*>();
     return *live;
 }
+uint64_t shownFrames = 0;  // frames shown so far, for the textures' idle times
 uint64_t NextId() {
     static uint64_t next = 0;
     return ++next;
@@ -182,6 +183,7 @@ std::shared_ptr<SdlTexture> SdlTexture::CreateBlank(int w, int h, std::string na
 
 SDL_Surface* SdlTexture::surface() const {
     std::lock_guard lock(mutex_);
+    lastUse_ = shownFrames;
     AwaitPixels();
     if (!surface_ && !file_.empty()) {  // nobody asked ahead, or the renderer took them: read the file now
         SDL_Surface* s = ToRgba(IMG_Load(file_.c_str()));
@@ -212,6 +214,7 @@ const AlphaRuns& SdlTexture::Runs() {
 
 SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
+    lastUse_ = shownFrames;
     if (native_ && owner_ != renderer) {
         SDL_DestroyTexture(native_);
         native_ = nullptr;
@@ -235,6 +238,24 @@ SDL_Texture* SdlTexture::Native(SDL_Renderer* renderer) {
         surface_ = nullptr;
     }
     return native_;
+}
+
+void SdlTexture::FrameShown() {
+    constexpr uint64_t kSweepEvery = 30;
+    if (++shownFrames % kSweepEvery != 0) return;
+    for (SdlTexture* t : Live()) t->ReleaseIfIdle();
+}
+
+void SdlTexture::ReleaseIfIdle() {
+    if (file_.empty() || keepOnRenderer_ || shownFrames - lastUse_ < kIdleFrames) return;
+    std::lock_guard lock(mutex_);
+    if (decoding_.valid()) return;  // asked for ahead: wanted again soon
+    if (native_) SDL_DestroyTexture(native_);
+    native_ = nullptr;
+    owner_ = nullptr;
+    dirty_ = true;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 void SdlTexture::Update(int x, int y, SDL_Surface* bitmap) {

@@ -68,16 +68,23 @@ public:
     SDL_Texture* Native(SDL_Renderer* renderer);
     // A renderer is about to be destroyed (it frees its textures): drop every handle made for it.
     static void ForgetRenderer(SDL_Renderer* renderer);
+    // A frame was shown. Every so often, a picture read from a file that nothing has drawn for
+    // `kIdleFrames` frames (a closed panel, a slide already passed, a face not worn) lets go of its pixels
+    // and of the renderer's copy; it is read from the file again when next wanted, like any dropped picture.
+    static void FrameShown();
+    static constexpr uint64_t kIdleFrames = 300;
 
 private:
     SdlTexture(int width, int height, std::string name);
     void AwaitPixels() const;  // takes the worker's pixels, if a decode is on its way (call with mutex_ held)
+    void ReleaseIfIdle();
 
     mutable std::mutex mutex_;  // the decode's hand-over
     mutable std::future<SDL_Surface*> decoding_;  // valid while the worker has the picture
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::string file_;  // the picture's file; empty for a texture made in memory
     mutable bool readBefore_ = false;  // its pixels were in memory once
+    mutable uint64_t lastUse_ = 0;     // the frame that last asked for its pixels or drew it
     SDL_Texture* native_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     bool dirty_ = true;

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/RenderAssets.h"
+#include "platform/render/SdlTexture.h"
 
 namespace wl {
 
@@ -79,6 +80,7 @@ void SdlWindowBackend::RefreshSize() {
 
 void SdlWindowBackend::Present() {
     if (renderer_) SDL_RenderPresent(renderer_);
+    SdlTexture::FrameShown();
 }
 
 Vector2 SdlWindowBackend::ToScreen(float x, float y) const {

@@ -363,13 +363,13 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
         DrawRange(list, c, tex, clip);
     }
     // The largest opaque quad hides whatever is drawn under it before it (a panel over the backdrop;
-    // the first primitive has nothing before it to hide).
-    size_t occluder = prims_.size(), best = size_t(kMinOccluderArea) - 1;
+    // the first primitive has nothing before it to hide). Of two as large, the later hides more.
+    size_t occluder = prims_.size(), best = size_t(kMinOccluderArea);
     for (size_t i = 1; i < prims_.size(); ++i) {
         const Prim& p = prims_[i];
         if ((p.quad.color >> 24) != 255) continue;
         const size_t area = size_t(p.box.x1 - p.box.x0) * size_t(p.box.y1 - p.box.y0);
-        if (area <= best) continue;
+        if (area < best) continue;
         const bool opaque = p.kind == Prim::Kind::Fill || (p.kind == Prim::Kind::Resample && KnownOpaque(p)) ||
                             (p.kind == Prim::Kind::Copy && p.tex->Runs().opaque());
         if (opaque) best = area, occluder = i;

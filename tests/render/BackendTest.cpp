@@ -352,6 +352,38 @@ TEST_F(BackendTest, AFilesPixelsGoOnceARendererHoldsThemAndAreReadAgainWhenWante
     SDL_FreeSurface(target);
 }
 
+// What nothing draws for a while (a closed panel, a slide already passed) gives its memory back; what is
+// drawn keeps it, and a picture drawn again after its release reads the same pixels from its file.
+TEST_F(BackendTest, PicturesNothingDrawsForAWhileLetGoOfTheirPixelsAndTheRenderersCopy) {
+    const std::string dir = wl::Application::dataPath() + "/sprites/";
+    auto shown = wl::SdlTexture::LoadFile(dir + "coin.png", "sprites/coin");
+    auto hidden = wl::SdlTexture::LoadFile(dir + "coin.png", "sprites/coin#2");
+    auto page = wl::SdlTexture::CreateBlank(16, 16, "glyphs#0");
+    ASSERT_TRUE(shown && hidden && page);
+    const size_t bytes = size_t(shown->surface()->pitch) * shown->height;
+    std::vector<uint8_t> decoded(bytes);
+    std::memcpy(decoded.data(), hidden->surface()->pixels, bytes);
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(hidden->Native(renderer), nullptr);
+    for (uint64_t f = 0; f < wl::SdlTexture::kIdleFrames + 60; ++f) {
+        ASSERT_NE(shown->Native(renderer), nullptr);
+        ASSERT_NE(page->surface(), nullptr);
+        wl::SdlTexture::FrameShown();
+    }
+    EXPECT_EQ(shown->Native(renderer), shown->Native(renderer)) << "drawn every frame: the renderer's copy stays";
+    EXPECT_TRUE(page->hasPixels()) << "made in memory, it has no file to come back from";
+    EXPECT_FALSE(hidden->hasPixels());
+
+    // Shown again: its pixels come back from the file, for the software rasteriser as for a renderer.
+    ASSERT_NE(hidden->surface(), nullptr);
+    EXPECT_EQ(std::memcmp(hidden->surface()->pixels, decoded.data(), bytes), 0);
+    EXPECT_NE(hidden->Native(renderer), nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 TEST_F(BackendTest, HidingMinimisingAndTheBackgroundMakeTheWindowInvisibleUntilItComesBack) {
     auto events = wl::SdlWindowBackend::ForEvents(540, 960);
     auto window = [&](Uint32 type, Uint8 event) {
