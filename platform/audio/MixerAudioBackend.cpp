@@ -49,10 +49,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(float streamFromSecon
 MixerAudioBackend::~MixerAudioBackend() {
     // The app should drop the backend before SDL_Quit; if it did not, only the memory is left to free.
     bool live = SDL_WasInit(SDL_INIT_AUDIO) != 0;
-    if (live) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-    }
+    if (live) Mix_HaltChannel(-1);
     FreeStream();
     for (auto& [id, d] : chunks_) Mix_FreeChunk(d.chunk);
     if (!live) return;
