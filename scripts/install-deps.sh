@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wordloom needs to build, test and rebuild its content; does nothing when all are present.
-# --measure adds what tools/measure/measure.sh needs.
+# --measure adds what the scripts in tools/measure need.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,8 +11,8 @@ PACKAGES=(
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libcli11-dev
-  # video clips (decoding)
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  # video clips (decoded by the clip decoder program) and the voices' lip-sync envelope (OGG)
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libvorbis-dev
   # packaging (make package: CPack reads the library dependencies with dpkg-shlibdeps)
   dpkg-dev file
   # tests and benchmarks
@@ -23,9 +23,9 @@ PACKAGES=(
   ffmpeg espeak-ng
 )
 
-# tools/measure/measure.sh (not needed by the build or the tests): a virtual display, window look-up, peak RSS
+# tools/measure/ (not needed by the build or the tests): a virtual display, window look-up, peak RSS, a fresh root
 if [ "${1:-}" = "--measure" ]; then
-  PACKAGES+=(xvfb xauth x11-utils libx11-dev time)
+  PACKAGES+=(xvfb xauth x11-utils libx11-dev time debootstrap)
 fi
 
 missing=()

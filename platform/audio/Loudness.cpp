@@ -1,20 +1,15 @@
-// The loudness envelope: decode with libavcodec from memory, mix to mono, RMS per window.
+// The loudness envelope: decode from memory (libvorbisfile for OGG, SDL's WAV reader), mix to mono, RMS per window.
 #include "platform/audio/Loudness.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/log.h>
-#include <libavutil/mem.h>
-#include <libavutil/samplefmt.h>
-}
 
 #include "platform/audio/AudioClip.h"
 
@@ -27,102 +22,92 @@ struct Reader {
     size_t pos = 0;
 };
 
-int ReadPacket(void* opaque, uint8_t* buf, int size) {
-    auto* r = static_cast<Reader*>(opaque);
-    size_t left = r->bytes->size() - r->pos;
-    if (left == 0) return AVERROR_EOF;
-    size_t n = std::min(left, static_cast<size_t>(size));
-    std::memcpy(buf, r->bytes->data() + r->pos, n);
-    r->pos += n;
-    return static_cast<int>(n);
+size_t ReadBytes(void* ptr, size_t size, size_t count, void* source) {
+    auto* r = static_cast<Reader*>(source);
+    const size_t n = size == 0 ? 0 : std::min(count, (r->bytes->size() - r->pos) / size);
+    std::memcpy(ptr, r->bytes->data() + r->pos, n * size);
+    r->pos += n * size;
+    return n;
 }
 
-int64_t Seek(void* opaque, int64_t offset, int whence) {
-    auto* r = static_cast<Reader*>(opaque);
-    int64_t size = static_cast<int64_t>(r->bytes->size());
-    if (whence == AVSEEK_SIZE) return size;
-    int64_t base = (whence & 3) == SEEK_CUR ? static_cast<int64_t>(r->pos) : (whence & 3) == SEEK_END ? size : 0;
-    int64_t to = base + offset;
+int SeekBytes(void* source, ogg_int64_t offset, int whence) {
+    auto* r = static_cast<Reader*>(source);
+    const auto size = static_cast<ogg_int64_t>(r->bytes->size());
+    const ogg_int64_t base = whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos) : whence == SEEK_END ? size : 0;
+    const ogg_int64_t to = base + offset;
     if (to < 0 || to > size) return -1;
     r->pos = static_cast<size_t>(to);
-    return to;
+    return 0;
 }
 
-float SampleAt(const AVFrame* f, int channel, int i) {
-    const auto fmt = static_cast<AVSampleFormat>(f->format);
-    const bool planar = av_sample_fmt_is_planar(fmt);
-    const int channels = f->ch_layout.nb_channels;
-    const uint8_t* data = planar ? f->extended_data[channel] : f->extended_data[0];
-    const int idx = planar ? i : i * channels + channel;
-    switch (av_get_packed_sample_fmt(fmt)) {
-        case AV_SAMPLE_FMT_FLT: return reinterpret_cast<const float*>(data)[idx];
-        case AV_SAMPLE_FMT_DBL: return static_cast<float>(reinterpret_cast<const double*>(data)[idx]);
-        case AV_SAMPLE_FMT_S16: return reinterpret_cast<const int16_t*>(data)[idx] / 32768.0f;
-        case AV_SAMPLE_FMT_S32: return static_cast<float>(reinterpret_cast<const int32_t*>(data)[idx] / 2147483648.0);
-        case AV_SAMPLE_FMT_U8: return (data[idx] - 128) / 128.0f;
-        default: return 0;
+long TellBytes(void* source) { return static_cast<long>(static_cast<Reader*>(source)->pos); }
+
+bool DecodeOgg(const std::vector<unsigned char>& bytes, std::vector<float>& samples, int& sampleRate) {
+    Reader reader{&bytes};
+    OggVorbis_File file;
+    const ov_callbacks io{ReadBytes, SeekBytes, nullptr, TellBytes};
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, io) != 0) return false;
+    sampleRate = static_cast<int>(ov_info(&file, -1)->rate);
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long n = ov_read_float(&file, &pcm, 4096, &section);
+        if (n == OV_HOLE) continue;  // a damaged page: read on from the next good one
+        if (n <= 0) break;
+        const int channels = std::max(1, ov_info(&file, section)->channels);
+        for (long i = 0; i < n; ++i) {
+            float sum = 0;
+            for (int c = 0; c < channels; ++c) sum += pcm[c][i];
+            samples.push_back(sum / static_cast<float>(channels));
+        }
     }
+    ov_clear(&file);
+    return sampleRate > 0 && !samples.empty();
+}
+
+bool DecodeWav(const std::vector<unsigned char>& bytes, std::vector<float>& samples, int& sampleRate) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &length))
+        return false;
+    // To floats at the clip's own rate and channels: no resampling, so the windows cover the same samples.
+    SDL_AudioCVT cvt;
+    bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) >= 0;
+    std::vector<Uint8> buf;
+    if (ok) {
+        buf.assign(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)), 0);
+        std::memcpy(buf.data(), data, length);
+        cvt.buf = buf.data();
+        cvt.len = static_cast<int>(length);
+        if (cvt.needed)
+            ok = SDL_ConvertAudio(&cvt) == 0;
+        else
+            cvt.len_cvt = cvt.len;
+    }
+    SDL_FreeWAV(data);
+    if (!ok) return false;
+    const int channels = std::max<int>(1, spec.channels);
+    const auto* f = reinterpret_cast<const float*>(buf.data());
+    const size_t frames = static_cast<size_t>(cvt.len_cvt) / sizeof(float) / static_cast<size_t>(channels);
+    for (size_t i = 0; i < frames; ++i) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c) sum += f[i * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+        samples.push_back(sum / static_cast<float>(channels));
+    }
+    sampleRate = spec.freq;
+    return sampleRate > 0 && !samples.empty();
 }
 
 }  // namespace
 
 bool DecodeMono(const std::vector<unsigned char>& bytes, std::vector<float>& samples, int& sampleRate) {
     samples.clear();
-    if (bytes.empty()) return false;
-    av_log_set_level(AV_LOG_QUIET);  // a clip that cannot be read is simply silent for the mouth
-    Reader reader{&bytes};
-    constexpr int kBuf = 4096;
-    auto* buf = static_cast<unsigned char*>(av_malloc(kBuf));
-    AVIOContext* io = avio_alloc_context(buf, kBuf, 0, &reader, ReadPacket, nullptr, Seek);
-    AVFormatContext* fmt = avformat_alloc_context();
-    fmt->pb = io;
-    AVCodecContext* codec = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    bool ok = false;
-    const AVCodec* decoder = nullptr;
-    int stream = -1;
-    if (avformat_open_input(&fmt, nullptr, nullptr, nullptr) < 0) {
-        fmt = nullptr;  // freed by the failed open
-        goto done;
-    }
-    if (avformat_find_stream_info(fmt, nullptr) < 0) goto done;
-    stream = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    if (stream < 0 || !decoder) goto done;
-    codec = avcodec_alloc_context3(decoder);
-    if (!codec || avcodec_parameters_to_context(codec, fmt->streams[stream]->codecpar) < 0) goto done;
-    if (avcodec_open2(codec, decoder, nullptr) < 0) goto done;
-    sampleRate = codec->sample_rate;
-    for (bool draining = false;;) {
-        int rc = avcodec_receive_frame(codec, frame);
-        if (rc == 0) {
-            const int channels = std::max(1, frame->ch_layout.nb_channels);
-            for (int i = 0; i < frame->nb_samples; ++i) {
-                float sum = 0;
-                for (int c = 0; c < channels; ++c) sum += SampleAt(frame, c, i);
-                samples.push_back(sum / static_cast<float>(channels));
-            }
-            continue;
-        }
-        if (rc == AVERROR_EOF || (rc != AVERROR(EAGAIN))) break;
-        if (draining) break;
-        if (av_read_frame(fmt, packet) < 0) {
-            draining = true;
-            avcodec_send_packet(codec, nullptr);
-            continue;
-        }
-        if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
-        av_packet_unref(packet);
-    }
-    ok = sampleRate > 0 && !samples.empty();
-done:
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&fmt);
-    if (io) av_freep(&io->buffer);
-    avio_context_free(&io);
-    return ok;
+    // A clip that cannot be read is simply silent for the mouth.
+    auto starts = [&](const char* magic) { return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0; };
+    if (starts("OggS")) return DecodeOgg(bytes, samples, sampleRate);
+    if (starts("RIFF")) return DecodeWav(bytes, samples, sampleRate);
+    return false;
 }
 
 float LoudnessEnvelope::At(float seconds) const {

@@ -1,6 +1,8 @@
 // VideoPlayer: plays a video file (WebM/VP8-VP9 or anything FFmpeg reads) into a texture, on game time.
 // Only the picture is decoded; a clip's sound is ignored. Frames are decoded in Update as the clock reaches
-// them, so a headless run and a test see exactly the frames a window would.
+// them, so a headless run and a test see exactly the frames a window would. The decoding itself happens in the
+// clip decoder program (DecoderProcess), started as soon as the player is enabled with a clip set and ended
+// when it is disabled; the last frame shown stays in the texture.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,8 @@
 #include "platform/render/DrawList.h"
 
 namespace wl {
+
+class DecoderProcess;
 
 class VideoPlayer : public Behaviour {
 public:
@@ -27,7 +31,8 @@ public:
     // The clip could not be opened or decoded; the message says why. Playing stops.
     Event<VideoPlayer*, const std::string&> errorReceived;
 
-    // Opens the file and reads its frame table; the first frame is in the texture when this returns.
+    // Opens the file and reads its frame table (waiting for the decoder's answer); the first frame is in the
+    // texture when this returns.
     // A file that cannot be read logs one line, raises errorReceived and leaves the player unprepared.
     void Prepare();
     bool isPrepared() const;
@@ -49,14 +54,19 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    struct Decoder;
+    struct Clip;
     void Fail(const std::string& why);
+    bool StartDecoder(std::string& why);  // the decoder for `url`, unless it is running
     bool ShowFrame(long f);  // decode up to frame f; false on a decoding error
-    std::unique_ptr<Decoder> dec_;
+    std::unique_ptr<Clip> clip_;                // set once prepared
+    std::unique_ptr<DecoderProcess> decoder_;   // while enabled with a clip
+    std::string decoderUrl_;                    // the url it was started for
     bool playing_ = false;
     double clock_ = 0;  // seconds from the clip's start, in game time
 };

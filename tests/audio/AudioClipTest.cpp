@@ -15,6 +15,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Loudness.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/OpeningAudioBackend.h"
 #include "platform/engine/Application.h"
@@ -143,6 +144,39 @@ protected:
     fs::path dir;
     std::string saved;
 };
+
+// The lip-sync envelope's decoder: WAV samples of each width come out as one channel in -1..1.
+TEST(LoudnessDecode, WavSamplesMixToOneChannelAndBrokenBytesAreRefused) {
+    struct Case {
+        uint16_t channels, bits;
+        std::vector<uint8_t> data;
+        std::vector<float> mono;
+    } cases[] = {
+        // 0x4000 and 0x2000 (0.5, 0.25), then 0xc000 twice (-0.5)
+        {2, 16, {0x00, 0x40, 0x00, 0x20, 0x00, 0xc0, 0x00, 0xc0}, {0.375f, -0.5f}},
+        {1, 8, {192, 64, 128, 0}, {0.5f, -0.5f, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        auto wav = MakeWav(8000, c.channels, c.bits, static_cast<uint32_t>(c.mono.size()));
+        std::copy(c.data.begin(), c.data.end(), wav.end() - static_cast<std::ptrdiff_t>(c.data.size()));
+        std::vector<float> mono;
+        int rate = 0;
+        ASSERT_TRUE(DecodeMono(wav, mono, rate));
+        EXPECT_EQ(rate, 8000);
+        ASSERT_EQ(mono.size(), c.mono.size());
+        for (size_t i = 0; i < mono.size(); ++i) EXPECT_FLOAT_EQ(mono[i], c.mono[i]) << i;
+    }
+    auto ogg = ReadAll(kPackaged / "voice_start_1.ogg");
+    ogg.resize(200);  // the headers cut short
+    auto wav = MakeWav(8000, 1, 16, 100);
+    wav.resize(30);
+    for (const auto& bytes : {ogg, wav, std::vector<uint8_t>{}}) {
+        std::vector<float> mono;
+        int rate = 0;
+        EXPECT_FALSE(DecodeMono(bytes, mono, rate));
+    }
+}
 
 TEST_F(AudioClipLoaderTest, FindsOggThenWavAndCachesTheClip) {
     WriteAll(dir / "audio" / "popup.wav", MakeWav(22050, 1, 16, 11025));

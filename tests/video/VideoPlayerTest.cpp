@@ -1,15 +1,20 @@
-// The video player on the game's own clips: frames on game time, seeking, the end event, damaged files.
+// The video player on the game's own clips: frames on game time, seeking, the end event, damaged files, and
+// its decoder process: missing, dying or hanging, and never left behind.
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/SdlTexture.h"
+#include "platform/video/DecoderProcess.h"
 #include "platform/video/VideoPlayer.h"
 #include "support/EngineTest.h"
 
@@ -50,6 +55,41 @@ protected:
         }
         made.push_back(out);
         return out.string();
+    }
+    // A stand-in decoder: the real one with its output cut after `bytes` bytes (none: not started; passed on
+    // unbuffered, so each answer arrives as the decoder gives it), then `then` (a shell line).
+    std::string FakeDecoder(size_t bytes, const std::string& then) {
+        std::string real;
+        for (const std::string& c : DecoderProcess::Candidates())
+            if (real.empty() && ::access(c.c_str(), X_OK) == 0) real = c;
+        std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                    ("wl_fake_decoder_" + std::to_string(made.size()) + "_" + std::to_string(::getpid()));
+        std::ofstream script(out);
+        script << "#!/bin/sh\nexec 2>/dev/null\n";
+        if (bytes > 0) script << "'" << real << "' \"$1\" | stdbuf -o0 head -c " << bytes << "\n";
+        script << then << "\n";
+        script.close();
+        std::filesystem::permissions(out, std::filesystem::perms::owner_all);
+        made.push_back(out);
+        return out.string();
+    }
+    // The processes this test has started that are not reaped yet (zombies included), once the ones ending have
+    // had a second to go.
+    static int Children() {
+        for (int i = 0; i < 1000 && LiveChildren() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return LiveChildren();
+    }
+    static int LiveChildren() {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+            int ppid = 0;
+            char state = 0;
+            if (std::sscanf(line.c_str() + line.rfind(')') + 1, " %c %d", &state, &ppid) == 2 && ppid == ::getpid()) ++n;
+        }
+        return n;
     }
     void TearDown() override {
         for (auto& p : made) std::filesystem::remove(p);
@@ -138,6 +178,61 @@ TEST_F(VideoPlayerTest, ACutShortFilePlaysWhatItHoldsAndStillEnds) {
     world.RunFor(4.5f, 1.0f / 30);
     EXPECT_EQ(endCount, 1);
     EXPECT_EQ(p->frame(), p->frameCount() - 1);
+}
+
+TEST_F(VideoPlayerTest, TheDecoderEndsWithThePlayerOutOfSightAndComesBackForItsFrames) {
+    GameObject* go = GameObject::Create("Video");
+    auto* p = go->AddComponent<VideoPlayer>();
+    p->url = "video/chapter_dusk.webm";
+    p->Play();
+    world.RunFor(1.0f + 1.0f / 120, 1.0f / 30);
+    ASSERT_EQ(p->frame(), 15);
+    const size_t at15 = Pixels(p);
+    EXPECT_EQ(LiveChildren(), 1);
+
+    go->SetActive(false);
+    EXPECT_EQ(Children(), 0) << "a hidden player holds no decoder";
+    EXPECT_EQ(Pixels(p), at15) << "its last frame stays";
+    go->SetActive(true);
+    world.RunFor(1.0f, 1.0f / 30);
+    EXPECT_EQ(p->frame(), 30);
+    EXPECT_EQ(errorCount, 0);
+
+    Destroy(go);
+    world.Step();
+    EXPECT_EQ(Children(), 0);
+}
+
+// The header and the first frame of a 640 x 360 clip, and half the next frame.
+constexpr size_t kFirstFrame = sizeof(clip::ClipHeader) + sizeof(clip::FrameAnswer) + 640 * 360 * 4;
+constexpr size_t kMidSecondFrame = kFirstFrame + sizeof(clip::FrameAnswer) + 640 * 360 * 2;
+
+TEST_F(VideoPlayerTest, ADecoderThatIsMissingDiesOrHangsIsReportedAndReaped) {
+    expectErrors = true;
+    struct Case {
+        std::string program, reason;
+        bool prepared;
+    } cases[] = {
+        {"/nowhere/wordloom-video", "its decoder wordloom-video was not found (looked for /nowhere/wordloom-video)", false},
+        {FakeDecoder(0, "exit 3"), "its decoder ended with exit status 3", false},
+        {FakeDecoder(kMidSecondFrame, "kill -KILL $$"), "its decoder was ended by signal 9", true},
+        {FakeDecoder(kFirstFrame, "exec sleep 30"), "its decoder did not answer within 2 s", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        DecoderProcess::UseProgram(c.program);
+        errorCount = 0;
+        log.Clear();
+        VideoPlayer* p = Player("video/chapter_seaside.webm");
+        p->Play();
+        EXPECT_EQ(p->frame(), c.prepared ? 0 : -1);
+        world.RunFor(0.5f, 1.0f / 30);
+        EXPECT_EQ(errorCount, 1);
+        EXPECT_FALSE(p->isPlaying());
+        EXPECT_TRUE(log.ContainsSubstring("Video clip \"video/chapter_seaside.webm\" cannot be played: " + c.reason))
+            << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_EQ(Children(), 0);
+    }
 }
 
 }  // namespace
