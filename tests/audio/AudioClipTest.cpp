@@ -227,7 +227,7 @@ protected:
     MixerAudioBackend* mixer = nullptr;
 };
 
-// Streams from half a second, so a streamed sound ends within a test.
+// Clips of 0.45 s or more stream here, so a streamed sound ends within a test.
 class MixerShortStreamTest : public MixerAudioBackendTest {
 protected:
     MixerShortStreamTest() { streamFrom = 0.45f; }
