@@ -1,9 +1,10 @@
-// MixerAudioBackend: SDL2_mixer channels behind the voice interface.
+// MixerAudioBackend: SDL2_mixer channels, and its music stream for long clips, behind the voice interface.
 #include "platform/audio/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
@@ -27,7 +28,7 @@ std::unique_ptr<AudioBackend> MixerAudioBackend::OpenInBackground() {
     });
 }
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(float streamFromSeconds) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("Audio could not start: ") + SDL_GetError());
         return nullptr;
@@ -39,7 +40,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(streamFromSeconds));
     Mix_AllocateChannels(kFirstMixChannels);
     backend->channelVoice_.assign(kFirstMixChannels, 0);
     return backend;
@@ -49,11 +50,28 @@ MixerAudioBackend::~MixerAudioBackend() {
     // The app should drop the backend before SDL_Quit; if it did not, only the memory is left to free.
     bool live = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     if (live) Mix_HaltChannel(-1);
+    FreeStream();
     for (auto& [id, d] : chunks_) Mix_FreeChunk(d.chunk);
     if (!live) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioBackend::Streams(const AudioClip& clip) const {
+    return !clip.data().empty() && clip.length() >= streamFrom_;
+}
+
+Mix_Music* MixerAudioBackend::OpenStream(const AudioClip& clip) const {
+    SDL_RWops* rw = SDL_RWFromConstMem(clip.data().data(), static_cast<int>(clip.data().size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) Debug::LogError("Audio clip " + clip.name() + " could not be decoded: " + Mix_GetError());
+    return music;
+}
+
+void MixerAudioBackend::FreeStream() {
+    if (stream_.music) Mix_FreeMusic(stream_.music);  // halts it if it still plays
+    stream_ = Stream{};
 }
 
 Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
@@ -69,15 +87,21 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
     // A clip made outside the shared factories has no weak handle: its sound stays with the device.
     auto handle = clip.weak_from_this();
     const bool tracked = !handle.expired();
-    chunks_[clip.id()] = Decoded{chunk, std::move(handle), tracked};
+    chunks_[clip.id()] = Decoded{chunk, std::move(handle), tracked, Streams(clip)};
     decodedBytes_ += chunk->alen;
     return chunk;
 }
 
 void MixerAudioBackend::ReleaseUnused() {
     std::erase_if(voices_, [this](const auto& kv) { return !Find(kv.first); });  // ended voices let go of their clips
+    if (stream_.music && !voices_.contains(stream_.voice)) FreeStream();
     for (auto it = chunks_.begin(); it != chunks_.end();) {
-        if (it->second.tracked && it->second.clip.expired()) {
+        const uint64_t id = it->first;
+        const bool gone = it->second.tracked && it->second.clip.expired();
+        const bool unheard = it->second.whileHeard && std::none_of(voices_.begin(), voices_.end(), [id](const auto& kv) {
+                                 return kv.second.clip->id() == id;
+                             });
+        if (gone || unheard) {
             decodedBytes_ -= it->second.chunk->alen;
             Mix_FreeChunk(it->second.chunk);  // nothing plays it: a voice holds its clip
             it = chunks_.erase(it);
@@ -88,6 +112,13 @@ void MixerAudioBackend::ReleaseUnused() {
 }
 
 float MixerAudioBackend::DecodedLength(const AudioClip& clip) {
+    if (Streams(clip)) {
+        Mix_Music* music = OpenStream(clip);
+        if (!music) return 0;
+        const double seconds = Mix_MusicDuration(music);
+        Mix_FreeMusic(music);
+        return seconds > 0 ? static_cast<float>(seconds) : 0;
+    }
     Mix_Chunk* chunk = ChunkFor(clip);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -96,12 +127,20 @@ float MixerAudioBackend::DecodedLength(const AudioClip& clip) {
     return static_cast<float>(chunk->alen / frameBytes / frequency);
 }
 
-bool MixerAudioBackend::Prepare(const AudioClip& clip) { return clip.data().empty() || ChunkFor(clip) != nullptr; }
+bool MixerAudioBackend::Prepare(const AudioClip& clip) {
+    if (clip.data().empty()) return true;
+    if (!Streams(clip)) return ChunkFor(clip) != nullptr;
+    // A long clip is only opened here (its headers read); its sound is decoded as it plays.
+    Mix_Music* music = OpenStream(clip);
+    if (music) Mix_FreeMusic(music);
+    return music != nullptr;
+}
 
 const MixerAudioBackend::Voice* MixerAudioBackend::Find(VoiceId voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return nullptr;
     int ch = it->second.channel;
+    if (ch == kStreamChannel) return stream_.voice == voice && Mix_PlayingMusic() ? &it->second : nullptr;
     // A channel that finished may have been given to a newer sound: then this voice has ended.
     if (channelVoice_[ch] != voice || !Mix_Playing(ch)) return nullptr;
     return &it->second;
@@ -113,14 +152,21 @@ MixerAudioBackend::Voice* MixerAudioBackend::Find(VoiceId voice) {
 
 void MixerAudioBackend::ApplyVolume(const Voice& v) const {
     float heard = v.muted ? 0.0f : v.volume * listenerVolume_;
-    Mix_Volume(v.channel, static_cast<int>(std::lround(heard * MIX_MAX_VOLUME)));
+    const int level = static_cast<int>(std::lround(heard * MIX_MAX_VOLUME));
+    if (v.channel == kStreamChannel)
+        Mix_VolumeMusic(level);
+    else
+        Mix_Volume(v.channel, level);
 }
 
 VoiceId MixerAudioBackend::Start(const VoiceRequest& request) {
     if (!request.clip) return 0;
+    ReleaseUnused();
+    // The mixer has one music stream: a long clip started while another streams (two tracks at once)
+    // is decoded whole, for as long as it plays.
+    if (Streams(*request.clip) && !stream_.music) return StartStream(request);
     Mix_Chunk* chunk = ChunkFor(*request.clip);
     if (!chunk) return 0;
-    ReleaseUnused();
     int loops = request.loop ? -1 : 0;
     int ch = -1;
     // Pick a free channel ourselves so its volume is set before the first sample is mixed.
@@ -152,8 +198,32 @@ VoiceId MixerAudioBackend::Start(const VoiceRequest& request) {
     return id;
 }
 
+VoiceId MixerAudioBackend::StartStream(const VoiceRequest& request) {
+    Mix_Music* music = OpenStream(*request.clip);
+    if (!music) return 0;
+    VoiceId id = Audio::NextVoiceId();
+    Voice v{kStreamChannel, request.clip->length(), request.loop, request.volume, request.muted, false, SDL_GetTicks64(),
+            0, 0, request.clip};
+    ApplyVolume(v);
+    if (Mix_PlayMusic(music, request.loop ? -1 : 1) < 0) {
+        Debug::LogError("Audio clip " + request.clip->name() + " could not be played: " + Mix_GetError());
+        Mix_FreeMusic(music);
+        return 0;
+    }
+    if (listenerPaused_) {
+        Mix_PauseMusic();
+        v.heldSince = v.startMs;
+    }
+    stream_ = Stream{music, id, request.clip};
+    voices_[id] = v;
+    return id;
+}
+
 void MixerAudioBackend::Stop(VoiceId voice) {
-    if (Find(voice)) Mix_HaltChannel(voices_[voice].channel);
+    if (stream_.music && stream_.voice == voice)
+        FreeStream();
+    else if (Find(voice))
+        Mix_HaltChannel(voices_[voice].channel);
     voices_.erase(voice);
 }
 
@@ -161,10 +231,16 @@ void MixerAudioBackend::Hold(Voice& v, bool wasHeld) {
     bool now = Held(v);
     if (!wasHeld && now) {
         v.heldSince = SDL_GetTicks64();
-        Mix_Pause(v.channel);
+        if (v.channel == kStreamChannel)
+            Mix_PauseMusic();
+        else
+            Mix_Pause(v.channel);
     } else if (wasHeld && !now) {
         v.pausedMs += SDL_GetTicks64() - v.heldSince;
-        Mix_Resume(v.channel);
+        if (v.channel == kStreamChannel)
+            Mix_ResumeMusic();
+        else
+            Mix_Resume(v.channel);
     }
 }
 
@@ -191,9 +267,18 @@ double MixerAudioBackend::Elapsed(const Voice& v) const {
 
 void MixerAudioBackend::SetLoop(VoiceId voice, bool loop) {
     auto* v = Find(voice);
-    if (!v || v->loop == loop || loop) return;  // a channel cannot start looping mid-play
+    if (!v || v->loop == loop || loop) return;  // a sound cannot start looping mid-play
     v->loop = false;
     double into = v->length > 0 ? std::fmod(Elapsed(*v), static_cast<double>(v->length)) : 0;
+    if (v->channel == kStreamChannel) {
+        // The stream's loop count is fixed once it plays: it starts again where its decoder is, to play once.
+        const double at = Mix_GetMusicPosition(stream_.music);
+        if (Mix_FadeInMusicPos(stream_.music, 1, 0, at >= 0 ? at : into) < 0)
+            Debug::LogError("Audio clip " + v->clip->name() + " could not go on to its end: " + Mix_GetError());
+        else if (Held(*v))
+            Mix_PauseMusic();
+        return;
+    }
     Mix_ExpireChannel(v->channel, std::max(1, static_cast<int>((v->length - into) * 1000)));
 }
 

@@ -1,7 +1,10 @@
 // Audio clips: lengths read from WAV and OGG headers, the data loader's lookup and its failures,
-// and the SDL2_mixer device on SDL's dummy driver decoding to the same lengths.
+// and the SDL2_mixer device on SDL's dummy driver: decoding to the same lengths, and streaming long clips.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -215,13 +218,27 @@ class MixerAudioBackendTest : public wltest::EngineTest {
 protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        auto opened = MixerAudioBackend::Open();
+        auto opened = MixerAudioBackend::Open(streamFrom);
         if (!opened) GTEST_SKIP() << "SDL's dummy audio driver did not open";
         mixer = opened.get();
         Audio::SetBackend(std::move(opened));
     }
+    float streamFrom = MixerAudioBackend::kStreamFromSeconds;
     MixerAudioBackend* mixer = nullptr;
 };
+
+// Clips of 0.45 s or more stream here, so a streamed sound ends within a test.
+class MixerShortStreamTest : public MixerAudioBackendTest {
+protected:
+    MixerShortStreamTest() { streamFrom = 0.45f; }
+};
+
+// The dummy driver plays in real time: waits are on the wall clock, with room to spare on a busy machine.
+void Wait(float seconds) { std::this_thread::sleep_for(std::chrono::duration<float>(seconds)); }
+bool Ends(const AudioSource& source) {
+    for (int i = 0; i < 500 && source.isPlaying(); ++i) Wait(0.01f);
+    return !source.isPlaying();
+}
 
 TEST_F(MixerAudioBackendTest, DecodesToTheLengthTheHeaderGives) {
     auto wav = AudioClip::FromBytes("tone", MakeWav(22050, 1, 16, 5512));
@@ -291,6 +308,101 @@ TEST_F(MixerAudioBackendTest, AClipsDecodedSoundGoesWithTheClipButNotWhileItPlay
     auto other = AudioClip::FromBytes("click", MakeWav(22050, 1, 16, 100));
     ASSERT_NE(other, nullptr);
     EXPECT_LT(mixer->decodedBytes(), before + 44100u * 4) << "the one-second tone went when the click was decoded";
+}
+
+TEST_F(MixerAudioBackendTest, TheMusicStreamsAndASecondTrackAtOnceIsDecodedWhileItPlays) {
+    if (!fs::exists(kPackaged / "menubg.ogg")) GTEST_SKIP() << "no packaged clips yet";
+    const size_t before = mixer->decodedBytes();
+    auto menu = Resources::Load<AudioClip>("audio/menubg");
+    auto game = Resources::Load<AudioClip>("audio/gameplaybg");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(mixer->decodedBytes(), before) << "loading the tracks decodes nothing";
+
+    // As the game changes tracks: one source, its clip swapped.
+    auto* music = GameObject::Create("BackgroundMusic")->AddComponent<AudioSource>();
+    music->SetLoop(true);
+    music->SetClip(menu);
+    music->Play();
+    music->SetClip(game);
+    music->Play();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(mixer->decodedBytes(), before);
+    music->SetVolume(0.5f);
+    AudioListener::SetVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    music->SetMute(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    music->SetMute(false);
+
+    // A second track at the same time finds the stream taken: it is decoded, and only while it plays.
+    auto* other = GameObject::Create("Other")->AddComponent<AudioSource>();
+    other->SetClip(menu);
+    other->Play();
+    EXPECT_TRUE(other->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_GT(mixer->decodedBytes(), before + 44100u * 4 * 20) << "over 20 s of stereo";
+    other->Stop();
+    mixer->ReleaseUnused();
+    EXPECT_EQ(mixer->decodedBytes(), before);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4) << "the decoded track left the stream's volume alone";
+
+    // Once the stream is free, the next track takes it.
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+    other->Play();
+    EXPECT_TRUE(other->isPlaying());
+    EXPECT_EQ(mixer->decodedBytes(), before);
+}
+
+// A streamed sound plays, holds, loops and ends as one on a channel does: both play side by side.
+TEST_F(MixerShortStreamTest, AStreamedSoundPausesLoopsAndEndsAsADecodedOneDoes) {
+    const size_t before = mixer->decodedBytes();
+    struct Case {
+        const char* name;
+        float seconds;
+        AudioSource* source = nullptr;
+    } cases[] = {{"decoded", 0.3f}, {"streamed", 0.6f}};
+    for (auto& c : cases) {
+        auto clip = AudioClip::FromBytes(c.name, MakeWav(44100, 2, 16, static_cast<uint32_t>(44100 * c.seconds)));
+        ASSERT_NE(clip, nullptr);
+        c.source = GameObject::Create(c.name)->AddComponent<AudioSource>();
+        c.source->SetClip(clip);
+    }
+    EXPECT_EQ(mixer->decodedBytes() - before, 44100u * 4 * 3 / 10) << "only the short clip is decoded";
+    const float longest = cases[1].seconds;
+
+    // Played once, held by its own pause and by the listener for longer than it lasts, then let go: it ends.
+    // (SDL_mixer marks a held channel with the tick it was held at: a hold at tick 0 would not count.)
+    while (SDL_GetTicks64() == 0) Wait(0.001f);
+    for (auto& c : cases) c.source->Play();
+    for (auto& c : cases) c.source->Pause();
+    Wait(longest * 1.2f);
+    for (auto& c : cases) c.source->UnPause();
+    AudioListener::SetPause(true);
+    Wait(longest * 1.2f);
+    AudioListener::SetPause(false);
+    for (auto& c : cases) {
+        EXPECT_TRUE(c.source->isPlaying()) << c.name << " went on while held";
+        EXPECT_TRUE(Ends(*c.source)) << c.name;
+    }
+
+    // Looping, it is still heard after several passes, at a place within one; turning the loop off lets the
+    // pass end.
+    for (auto& c : cases) {
+        c.source->SetLoop(true);
+        c.source->Play();
+    }
+    Wait(longest * 2.5f);
+    for (auto& c : cases) {
+        EXPECT_TRUE(c.source->isPlaying()) << c.name;
+        EXPECT_LT(c.source->time(), c.seconds) << c.name;
+        c.source->SetLoop(false);
+    }
+    for (auto& c : cases) EXPECT_TRUE(Ends(*c.source)) << c.name;
+    mixer->ReleaseUnused();
+    EXPECT_EQ(mixer->decodedBytes() - before, 44100u * 4 * 3 / 10) << "the short clip's sound stays with its clip";
 }
 
 TEST_F(MixerAudioBackendTest, ABrokenStreamIsAnErrorAtLoad) {
