@@ -14,9 +14,11 @@
 
 namespace wl {
 namespace {
-constexpr int kFrequency = 44100;
-constexpr int kChannels = 2;
-constexpr int kChunkSize = 1024;   // about 23 ms of latency
+// The game's sounds are all 22.05 kHz mono: mixing in their own format keeps every decoded sound a
+// quarter of its size at 44.1 kHz stereo and loses nothing (SDL converts for the device).
+constexpr int kFrequency = 22050;
+constexpr int kChannels = 1;
+constexpr int kChunkSize = 512;   // about 23 ms of latency
 constexpr int kFirstMixChannels = 16;
 }  // namespace
 

@@ -38,6 +38,14 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 // A PCM WAV of silence; `extraChunk` puts an odd-sized chunk before the data, as editors do.
+// A second of sound as the open device holds it decoded.
+size_t DeviceBytesPerSecond() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    return size_t(frequency) * size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+}
+
 std::vector<uint8_t> MakeWav(uint32_t rate, uint16_t channels, uint16_t bits, uint32_t frames, bool extraChunk = false) {
     uint32_t blockAlign = channels * bits / 8;
     uint32_t dataBytes = frames * blockAlign;
@@ -285,7 +293,7 @@ TEST_F(MixerAudioBackendTest, AClipsDecodedSoundGoesWithTheClipButNotWhileItPlay
     auto clip = AudioClip::FromBytes("tone", MakeWav(44100, 2, 16, 44100 * 5));
     ASSERT_NE(clip, nullptr);
     const size_t decoded = mixer->decodedBytes() - before;
-    EXPECT_GT(decoded, 44100u * 4 * 4) << "five seconds of stereo, decoded at load";
+    EXPECT_GT(decoded, DeviceBytesPerSecond() * 4) << "five seconds of sound, decoded at load";
     clip.reset();
     mixer->ReleaseUnused();
     EXPECT_EQ(mixer->decodedBytes(), before);
@@ -307,7 +315,7 @@ TEST_F(MixerAudioBackendTest, AClipsDecodedSoundGoesWithTheClipButNotWhileItPlay
     EXPECT_GT(mixer->decodedBytes(), before);
     auto other = AudioClip::FromBytes("click", MakeWav(22050, 1, 16, 100));
     ASSERT_NE(other, nullptr);
-    EXPECT_LT(mixer->decodedBytes(), before + 44100u * 4) << "the one-second tone went when the click was decoded";
+    EXPECT_LT(mixer->decodedBytes(), before + DeviceBytesPerSecond()) << "the one-second tone went when the click was decoded";
 }
 
 TEST_F(MixerAudioBackendTest, TheMusicStreamsAndASecondTrackAtOnceIsDecodedWhileItPlays) {
@@ -341,7 +349,7 @@ TEST_F(MixerAudioBackendTest, TheMusicStreamsAndASecondTrackAtOnceIsDecodedWhile
     other->Play();
     EXPECT_TRUE(other->isPlaying());
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_GT(mixer->decodedBytes(), before + 44100u * 4 * 20) << "over 20 s of stereo";
+    EXPECT_GT(mixer->decodedBytes(), before + DeviceBytesPerSecond() * 20) << "over 20 s of sound";
     other->Stop();
     mixer->ReleaseUnused();
     EXPECT_EQ(mixer->decodedBytes(), before);
@@ -370,7 +378,7 @@ TEST_F(MixerShortStreamTest, AStreamedSoundPausesLoopsAndEndsAsADecodedOneDoes) 
         c.source = GameObject::Create(c.name)->AddComponent<AudioSource>();
         c.source->SetClip(clip);
     }
-    EXPECT_EQ(mixer->decodedBytes() - before, 44100u * 4 * 3 / 10) << "only the short clip is decoded";
+    EXPECT_EQ(mixer->decodedBytes() - before, DeviceBytesPerSecond() * 3 / 10) << "only the short clip is decoded";
     const float longest = cases[1].seconds;
 
     // Played once, held by its own pause and by the listener for longer than it lasts, then let go: it ends.
@@ -402,7 +410,7 @@ TEST_F(MixerShortStreamTest, AStreamedSoundPausesLoopsAndEndsAsADecodedOneDoes) 
     }
     for (auto& c : cases) EXPECT_TRUE(Ends(*c.source)) << c.name;
     mixer->ReleaseUnused();
-    EXPECT_EQ(mixer->decodedBytes() - before, 44100u * 4 * 3 / 10) << "the short clip's sound stays with its clip";
+    EXPECT_EQ(mixer->decodedBytes() - before, DeviceBytesPerSecond() * 3 / 10) << "the short clip's sound stays with its clip";
 }
 
 TEST_F(MixerAudioBackendTest, ABrokenStreamIsAnErrorAtLoad) {
