@@ -1,4 +1,4 @@
-// MixerAudioBackend: sound through SDL2_mixer at 44100 Hz stereo, one mixer channel per playing sound.
+// MixerAudioBackend: sound through SDL2_mixer at 22050 Hz mono (the format of the game's sounds), one mixer channel per playing sound.
 // Long clips (the music) stream from their compressed bytes through the mixer's one music stream
 // instead of being decoded whole.
 #pragma once
