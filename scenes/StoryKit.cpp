@@ -2,9 +2,7 @@
 #include "scenes/StoryKit.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "core/Constants.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -21,12 +19,6 @@ using namespace ui_kit;
 namespace StoryKit {
 
 namespace {
-
-// The chapter's theme, as the career backgrounds choose it: meadow, town, dusk, seaside.
-size_t Theme(int task) {
-    const int chapter = static_cast<int>(std::ceil(static_cast<float>(task + 1) / static_cast<float>(Constants::subLevelsInLevel())));
-    return chapter < 3 ? 0 : chapter < 8 ? 1 : static_cast<size_t>((chapter - 5) / 10 + 2) % 4;
-}
 
 GameObject* At(const std::string& name, Transform* parent, Vector2 anchor) {
     GameObject* go = GameObject::CreateUI(name, parent);
@@ -52,12 +44,7 @@ void BuildCar(GameObject& root, const std::string& body, float speed) {
 
 }  // namespace
 
-std::string ClipForTask(int task) {
-    static const char* themes[] = {"meadow", "town", "dusk", "seaside"};
-    return std::string("video/chapter_") + themes[Theme(task)] + ".webm";
-}
-
-bool StreetForTask(int task) { return Theme(task) == 1; }
+bool StreetForTask(int task) { return LevelDescription::ThemeForTask(task) == 1; }
 
 NPCCarSpawner* BuildTraffic(Transform* background) {
     // The town's road runs along the picture's lower edge, about 15 % up; the cars enter and leave off screen.
@@ -125,7 +112,7 @@ LevelDescription* BuildLevelDescription() {
     wobble->AddState("Pencil", clip);
 
     auto* player = video->AddComponent<VideoPlayer>();
-    player->url = ClipForTask(UserPrefs::playingLevel);
+    player->url = LevelDescription::ClipForTask(UserPrefs::playingLevel);
 
     panel->descriptionText = story;
     panel->ChapterText = heading;

@@ -8,8 +8,6 @@
 
 namespace StoryKit {
 
-// The clip of the task's chapter theme, following the career backgrounds' themes.
-std::string ClipForTask(int task);
 // Whether the task's chapter is played in front of the town's street.
 bool StreetForTask(int task);
 // Cars driving along the street of a background picture (parented to the picture, so they follow its fit).

@@ -1,6 +1,8 @@
 // LevelDescription: video, then the three lines written letter by letter, then Continue.
 #include "story/LevelDescription.h"
 
+#include <cmath>
+
 #include "core/Constants.h"
 #include "core/Reference.h"
 #include "core/UserPrefs.h"
@@ -22,6 +24,20 @@ void Play(SoundNames sound) {
 
 }  // namespace
 
+size_t LevelDescription::ThemeForTask(int task) {
+    const int chapter = static_cast<int>(std::ceil(static_cast<float>(task + 1) / static_cast<float>(Constants::subLevelsInLevel())));
+    return chapter < 3 ? 0 : chapter < 8 ? 1 : static_cast<size_t>((chapter - 5) / 10 + 2) % 4;
+}
+
+std::string LevelDescription::ClipForTask(int task) {
+    static const char* themes[] = {"meadow", "town", "dusk", "seaside"};
+    return std::string("video/chapter_") + themes[ThemeForTask(task)] + ".webm";
+}
+
+void LevelDescription::WarmClipFor(int task) {
+    if (task != PastPlayingLevel) VideoPlayer::Warm(ClipForTask(task));
+}
+
 const std::string& LevelDescription::descriptionString() {
     if (!haveDescription_) {
         const int task = UserPrefs::playingLevel;
@@ -36,6 +52,7 @@ const std::string& LevelDescription::descriptionString() {
 void LevelDescription::Start() {
     if (drawingPencil) pencilAnimator_ = drawingPencil->gameObject()->GetComponent<Animator>();
     if (UserPrefs::playingLevel == PastPlayingLevel) {
+        VideoPlayer::DropWarm();  // nothing plays here: a decoder started ahead has nothing to do
         OnStart.Invoke();
         OnClickContinue();
         if (canvas) canvas->SetEnabled(false);

@@ -41,6 +41,14 @@ public:
 
     static constexpr float kLetterTime = 0.035f;
 
+    // The chapter's theme for a task, as the career backgrounds choose it: 0 meadow, 1 town, 2 dusk, 3 seaside.
+    static size_t ThemeForTask(int task);
+    // The clip of the task's chapter theme.
+    static std::string ClipForTask(int task);
+    // Entering a task the loading screen is about to open: the clip its panel will play starts decoding now,
+    // unless its story was shown already in this run (the panel then closes at once).
+    static void WarmClipFor(int task);
+
     // The story line of the current task, kept from its first reading.
     const std::string& descriptionString();
 

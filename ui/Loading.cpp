@@ -2,10 +2,12 @@
 #include "ui/Loading.h"
 
 #include "core/GameManager.h"
+#include "core/UserPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/base/Statics.h"
 #include "services/GAManager.h"
+#include "story/LevelDescription.h"
 #include "ui/FadeController.h"
 #include "ui/IntroScene.h"
 
@@ -22,6 +24,8 @@ void Loading::Start() {
     wl::DontDestroyOnLoad(gameObject());
     Invoke("LoadScene", 1);
     if (auto* intro = wl::FindObjectOfType<IntroScene>(true)) wl::Destroy(intro->gameObject());
+    // The task's story panel opens with its clip: its decoder loads behind this screen, not on the panel's frame.
+    if (SceneName == "GamePlay") LevelDescription::WarmClipFor(UserPrefs::playingLevel);
 }
 
 void Loading::LoadScene() {

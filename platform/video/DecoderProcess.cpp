@@ -29,7 +29,20 @@ std::string& ProgramOverride() {
     static std::string path;
     return path;
 }
-StaticReset reset{[] { ProgramOverride().clear(); }};
+
+// The decoder started ahead and the clip it was started on.
+struct WarmDecoder {
+    std::string clipPath;
+    std::unique_ptr<DecoderProcess> process;
+};
+WarmDecoder& WarmSlot() {
+    static auto* warm = new WarmDecoder();  // never destroyed: a decoder left at exit ends with its input
+    return *warm;
+}
+StaticReset reset{[] {
+    ProgramOverride().clear();
+    DecoderProcess::DropWarm();
+}};
 
 // Waits out a decoder whose input closed (killing it when it takes longer than the grace, at once when it hung)
 // and reaps it.
@@ -78,7 +91,22 @@ std::vector<std::string> DecoderProcess::Candidates() {
     return out;
 }
 
+void DecoderProcess::Warm(const std::string& clipPath) {
+    if (Warmed(clipPath)) return;
+    DropWarm();
+    std::string why;
+    auto process = Start(clipPath, why);  // a failure is told when the clip is wanted
+    WarmSlot() = WarmDecoder{clipPath, std::move(process)};
+}
+
+void DecoderProcess::DropWarm() { WarmSlot() = WarmDecoder{}; }
+
+bool DecoderProcess::Warmed(const std::string& clipPath) {
+    return WarmSlot().process != nullptr && WarmSlot().clipPath == clipPath;
+}
+
 std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::string& clipPath, std::string& why) {
+    if (Warmed(clipPath)) return std::move(WarmSlot().process);
     std::string program;
     std::string looked;
     for (const std::string& c : Candidates()) {

@@ -38,6 +38,14 @@ public:
     // apart. Returns the frame the pixels are of, or -1 with the reason.
     long ReadFrame(long f, uint8_t* pixels, int pitch, std::string& why);
 
+    // Starts a decoder for a clip about to be wanted (the story panel behind a loading screen), so that the next
+    // Start for that clip finds it up and its header read, rather than waiting for the decoder to load. One is
+    // kept: warming another clip, or DropWarm, ends it.
+    static void Warm(const std::string& clipPath);
+    static void DropWarm();
+    // Whether a decoder started ahead waits for this clip.
+    static bool Warmed(const std::string& clipPath);
+
     // The places the program is looked for, in order: beside the executable, <prefix>/lib/wordloom from an
     // installed bin/, and the folder above (the test and benchmark programs of a build tree).
     static std::vector<std::string> Candidates();

@@ -60,12 +60,24 @@ void VideoPlayer::Fail(const std::string& why) {
     errorReceived.Invoke(this, why);
 }
 
+namespace {
+std::string ClipPath(const std::string& url) {
+    std::filesystem::path path(url);
+    if (path.is_relative()) path = std::filesystem::path(Application::dataPath()) / path;
+    return path.string();
+}
+}  // namespace
+
+void VideoPlayer::Warm(const std::string& url) {
+    if (!url.empty()) DecoderProcess::Warm(ClipPath(url));
+}
+
+void VideoPlayer::DropWarm() { DecoderProcess::DropWarm(); }
+
 bool VideoPlayer::StartDecoder(std::string& why) {
     if (decoder_ && decoderUrl_ == url) return true;
     decoder_.reset();
-    std::filesystem::path path(url);
-    if (path.is_relative()) path = std::filesystem::path(Application::dataPath()) / path;
-    decoder_ = DecoderProcess::Start(path.string(), why);
+    decoder_ = DecoderProcess::Start(ClipPath(url), why);
     decoderUrl_ = url;
     return decoder_ != nullptr;
 }

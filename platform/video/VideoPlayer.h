@@ -36,6 +36,10 @@ public:
     // A file that cannot be read logs one line, raises errorReceived and leaves the player unprepared.
     void Prepare();
     bool isPrepared() const;
+    // Starts the decoder of a clip (a url as above) that a player is about to prepare, so that its Prepare does
+    // not wait for the decoder to load; DropWarm lets it go when no player will want it.
+    static void Warm(const std::string& url);
+    static void DropWarm();
     void Play();   // prepares first when needed
     void Pause();
     void Stop();   // back to the first frame, paused

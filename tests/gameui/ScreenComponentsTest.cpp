@@ -6,6 +6,8 @@
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "platform/engine/Application.h"
+#include "platform/video/DecoderProcess.h"
+#include "story/LevelDescription.h"
 #include "support/DataFolderTest.h"
 #include "ui/DestroyAfter.h"
 #include "ui/FadeController.h"
@@ -49,6 +51,9 @@ TEST_F(ScreenComponentsTest, MovingOnFromAResultFillsTheBarAtOnceOnceTheSceneIsR
         Loading::SceneName = "GamePlay";
         SceneManager::SetLoadFrames(3);
         Ref<Loading> loading(MakeLoading());
+        world.Step();
+        // The story panel's clip starts decoding behind the screen (it has not been shown in this run).
+        EXPECT_TRUE(DecoderProcess::Warmed(Application::dataPath() + "/" + LevelDescription::ClipForTask(UserPrefs::playingLevel)));
         world.RunFor(1.0f);  // "LoadScene" is due after 1 s
         world.RunFor(0.1f);  // the scene is active by now
         if (c.atOnce) {

@@ -203,6 +203,36 @@ TEST_F(VideoPlayerTest, TheDecoderEndsWithThePlayerOutOfSightAndComesBackForItsF
     EXPECT_EQ(Children(), 0);
 }
 
+// A decoder started ahead (behind a loading screen) is the one the player of its clip takes; warming another
+// clip or dropping it ends it.
+TEST_F(VideoPlayerTest, ADecoderStartedAheadIsTakenByThePlayerOfItsClipAndEndsOtherwise) {
+    auto settlesAt = [](int n) {
+        for (int i = 0; i < 1000 && LiveChildren() > n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return LiveChildren();
+    };
+    VideoPlayer::Warm("video/chapter_town.webm");
+    VideoPlayer::Warm("video/chapter_town.webm");
+    EXPECT_EQ(LiveChildren(), 1) << "the same clip warmed twice keeps one decoder";
+    VideoPlayer::Warm("video/chapter_dusk.webm");
+    EXPECT_EQ(settlesAt(1), 1) << "the town's decoder went for the dusk's";
+
+    VideoPlayer* p = Player("video/chapter_dusk.webm");
+    p->Play();
+    EXPECT_EQ(LiveChildren(), 1) << "the player took the decoder started ahead";
+    EXPECT_FALSE(DecoderProcess::Warmed(Application::dataPath() + "/video/chapter_dusk.webm"));
+    world.RunFor(1.0f + 1.0f / 120, 1.0f / 30);
+    EXPECT_EQ(p->frame(), 15);
+    EXPECT_EQ(errorCount, 0);
+
+    VideoPlayer::Warm("video/chapter_meadow.webm");
+    EXPECT_EQ(LiveChildren(), 2);
+    VideoPlayer::DropWarm();
+    EXPECT_EQ(settlesAt(1), 1) << "only the player's decoder is left";
+    Destroy(p->gameObject());
+    world.Step();
+    EXPECT_EQ(Children(), 0);
+}
+
 // The header and the first frame of a 640 x 360 clip, and half the next frame.
 constexpr size_t kFirstFrame = sizeof(clip::ClipHeader) + sizeof(clip::FrameAnswer) + 640 * 360 * 4;
 constexpr size_t kMidSecondFrame = kFirstFrame + sizeof(clip::FrameAnswer) + 640 * 360 * 2;
