@@ -26,8 +26,11 @@ chroot "$root" apt-get update -qq 2>&1 | grep -v '^W:' || true
 chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" \
     > "$root/tmp/apt.log" 2>&1 || { tail -20 "$root/tmp/apt.log"; exit 1; }
 echo "installed: $(chroot "$root" dpkg-query -W -f '${Package} ${Version}' wordloom)"
-chroot "$root" sh -c 'command -v wordloom; ls /usr/lib/wordloom 2> /dev/null || true'
+chroot "$root" sh -c 'command -v wordloom; ls /usr/lib/wordloom/* 2> /dev/null || true'
 echo "== wordloom --headless --seconds 2 (from /tmp, a fresh data folder)"
 chroot "$root" sh -c 'cd /tmp && wordloom --headless --seconds 2 --timings --data-dir /tmp/player' | grep -v '^GT' || true
 chroot "$root" sh -c 'cd /tmp && wordloom --headless --seconds 2 --data-dir /tmp/player > /dev/null 2>&1; echo "exit code $?"'
 chroot "$root" sh -c 'ls /tmp/player | head -20'
+echo "== every scene, a story clip included (--tour 3)"
+chroot "$root" sh -c 'cd /tmp && wordloom --headless --tour 3 --data-dir /tmp/tour > /tmp/tour.log 2>&1; echo "exit code $?"'
+chroot "$root" sh -c 'grep -c "cannot be played" /tmp/tour.log || true' | sed 's/^/clip errors: /'
