@@ -66,14 +66,14 @@ bool DecodeOgg(const std::vector<unsigned char>& bytes, std::vector<float>& samp
 }
 
 bool DecodeWav(const std::vector<unsigned char>& bytes, std::vector<float>& samples, int& sampleRate) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &data, &length))
         return false;
     // To floats at the clip's own rate and channels: no resampling, so the windows cover the same samples.
     SDL_AudioCVT cvt;
-    bool ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) >= 0;
+    bool ok = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) >= 0;
     std::vector<Uint8> buf;
     if (ok) {
         buf.assign(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)), 0);
@@ -87,7 +87,7 @@ bool DecodeWav(const std::vector<unsigned char>& bytes, std::vector<float>& samp
     }
     SDL_FreeWAV(data);
     if (!ok) return false;
-    const int channels = std::max<int>(1, spec.channels);
+    const int channels = std::max<int>(1, wav.channels);
     const auto* f = reinterpret_cast<const float*>(buf.data());
     const size_t frames = static_cast<size_t>(cvt.len_cvt) / sizeof(float) / static_cast<size_t>(channels);
     for (size_t i = 0; i < frames; ++i) {
@@ -95,7 +95,7 @@ bool DecodeWav(const std::vector<unsigned char>& bytes, std::vector<float>& samp
         for (int c = 0; c < channels; ++c) sum += f[i * static_cast<size_t>(channels) + static_cast<size_t>(c)];
         samples.push_back(sum / static_cast<float>(channels));
     }
-    sampleRate = spec.freq;
+    sampleRate = wav.freq;
     return sampleRate > 0 && !samples.empty();
 }
 
